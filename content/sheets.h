@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+// The match sheet catalogue: records read from content/sheets/*.sheets and
+// composed into the text the match sheet window shows.
+namespace zavevu {
+
+enum class SheetKind {
+    Plain, ThirdPlace, Headed, ShootOut, ExtraTime, Replay, Walkover, Final, Summary, Champion
+};
+
+struct SheetRecord {
+    int edition = 0;
+    int key = 0;
+    SheetKind kind = SheetKind::Plain;
+    std::vector<std::pair<QString, QString>> fields; // in file order
+
+    QString field(const QString &name) const;        // first value, or empty
+    QStringList fieldList(const QString &name) const; // every value, in order
+    bool has(const QString &name) const;
+};
+
+// The record under (edition, key), or nullptr when the edition has no such sheet.
+const SheetRecord *findSheet(int edition, int key);
+
+// Every record, ordered by edition and key.
+std::vector<const SheetRecord *> allSheets();
+
+// Problems found while reading the files (empty when they are sound).
+QStringList sheetCatalogueErrors();
+
+// The sheet's text, lines joined by CR LF; empty when there is no sheet.
+QString composeSheet(int edition, int key);
+QString composeSheet(const SheetRecord &record);
+
+// Parses one file's text; used by the catalogue and by tests with fixtures.
+std::vector<SheetRecord> parseSheets(const QString &text, const QString &source, QStringList *errors);
+
+const char *sheetKindName(SheetKind kind);
+
+} // namespace zavevu

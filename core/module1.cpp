@@ -1,0 +1,6 @@
+#include "core/module1.h"
+
+namespace zavevu::Module1 {
+qint16 MundialActual = 0;
+qint16 PartidoActual = 0;
+}

@@ -1,0 +1,27 @@
+#pragma once
+#include <QIcon>
+#include <QPixmap>
+#include <QString>
+
+// The program's pictures, all compiled in and known by an id:
+// "bitmap:N" (posters N = year, mascots N = year modulo 100), "icon:1" (the
+// ball), "icon:2" (the globe), "map", and "" for the empty picture.
+namespace zavevu::pictures {
+
+QString bitmap(int number);
+QString icon(int number);
+QString map();
+QString empty();
+
+// The resource path of the picture's vector source, or empty when the id
+// names no picture.
+QString sourcePath(const QString &id);
+
+// The picture drawn at a logical size for a device-pixel ratio; rendered
+// once per size and kept. A null pixmap for the empty picture or an unknown id.
+QPixmap render(const QString &id, const QSize &logicalSize, qreal devicePixelRatio);
+
+// The ball, at the sizes a window icon is asked for.
+QIcon windowIcon();
+
+} // namespace zavevu::pictures

@@ -1,0 +1,116 @@
+#include "core/widgets/clicklabel.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace zavevu {
+
+ClickLabel::ClickLabel(const QString &name, QWidget *parent)
+    : QLabel(parent)
+{
+    setObjectName(name);
+    setAutoFillBackground(false);
+    setMargin(0);
+    setIndent(0);
+}
+
+void ClickLabel::setDesignRect(const TwipsRect &rect)
+{
+    m_design = rect;
+    setGeometry(rect.toPixels());
+    fitToCaption();
+}
+
+void ClickLabel::setAnchor(Anchor anchor)
+{
+    m_anchor = anchor;
+    fitToCaption();
+}
+
+void ClickLabel::setCaption(const QString &caption)
+{
+    setText(caption);
+    fitToCaption();
+}
+
+void ClickLabel::setOpaque(const QColor &background)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+}
+
+void ClickLabel::setTextColor(const QColor &color)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, color);
+    setPalette(pal);
+}
+
+// Auto-size: the label takes the size of its caption and keeps its anchored
+// edge (or its centre) where the design put it.
+void ClickLabel::fitToCaption()
+{
+    if (m_anchor == Anchor::Fixed)
+        return;
+    const QRect design = m_design.toPixels();
+    const QSize fit = text().isEmpty() ? QSize(0, fontMetrics().height())
+                                       : fontMetrics().size(Qt::TextSingleLine, text());
+    const int w = fit.width();
+    const int h = fit.height();
+    int left = design.left();
+    if (m_anchor == Anchor::Right)
+        left = design.left() + design.width() - w;
+    else if (m_anchor == Anchor::Centre)
+        left = design.left() + (design.width() - w) / 2;
+    setGeometry(left, design.top(), w, h);
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+    if (event->button() == Qt::LeftButton)
+        m_pressedInside = true;
+    emit pressed(event->button());
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
+    const bool click = event->button() == Qt::LeftButton && m_pressedInside
+                       && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton)
+        m_pressedInside = false;
+    if (click)
+        emit clicked();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
+void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double click is a press, not a second click.
+    event->accept();
+    emit pressed(event->button());
+}
+
+void ClickLabel::keyPressEvent(QKeyEvent *event)
+{
+    if (focusPolicy() != Qt::NoFocus && !event->isAutoRepeat()
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+            || event->key() == Qt::Key_Space)) {
+        event->accept();
+        emit clicked();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ClickLabel::changeEvent(QEvent *event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitToCaption();
+}
+
+} // namespace zavevu

@@ -1,0 +1,48 @@
+#pragma once
+#include "core/twips.h"
+
+#include <QLabel>
+
+namespace zavevu {
+
+// A label of the window designs: a caption over a transparent (or opaque)
+// background that takes every mouse event in its rectangle, whether or not it
+// reacts to it, so that a press on it never falls through to the window
+// behind. Auto-sized labels keep the edge their design anchors as the caption
+// changes.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    enum class Anchor { Fixed, Left, Right, Centre };
+
+    ClickLabel(const QString &name, QWidget *parent);
+
+    void setDesignRect(const TwipsRect &rect);
+    void setAnchor(Anchor anchor);
+    void setCaption(const QString &caption);
+    void setOpaque(const QColor &background);
+    void setTextColor(const QColor &color);
+
+    Anchor anchor() const { return m_anchor; }
+
+signals:
+    void clicked();
+    void pressed(Qt::MouseButton button);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void fitToCaption();
+
+    TwipsRect m_design;
+    Anchor m_anchor = Anchor::Fixed;
+    bool m_pressedInside = false;
+};
+
+} // namespace zavevu

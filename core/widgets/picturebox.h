@@ -1,0 +1,37 @@
+#pragma once
+#include "core/twips.h"
+
+#include <QWidget>
+
+namespace zavevu {
+
+// An image control: shows a picture of the program stretched to its
+// rectangle, drawn once per size and device-pixel ratio. It takes the mouse in
+// its whole rectangle, also while it holds the empty picture.
+class PictureBox : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+public:
+    PictureBox(const QString &name, QWidget *parent);
+
+    QString picture() const { return m_picture; }
+    void setPicture(const QString &id);
+    void setDesignRect(const TwipsRect &rect) { setGeometry(rect.toPixels()); }
+
+signals:
+    void clicked();
+    void pressed(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QString m_picture;
+    bool m_pressedInside = false;
+};
+
+} // namespace zavevu

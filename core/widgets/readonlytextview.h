@@ -1,0 +1,38 @@
+#pragma once
+#include <QTextEdit>
+
+namespace zavevu {
+
+// The read-only text view of sheets, history tables and first-round texts.
+// Its text cannot be taken out of it: no typing, no copy shortcut, no context
+// menu, no drag and no selection (so no X11 primary selection either). The
+// navigation keys still scroll. The desktop clipboard is never touched: what
+// the user copied in another program stays where it is.
+class ReadOnlyTextView : public QTextEdit {
+    Q_OBJECT
+    Q_PROPERTY(QString rawText READ rawText)
+public:
+    ReadOnlyTextView(const QString &name, QWidget *parent);
+
+    // The text exactly as the program sets it, with CR LF line ends; shown
+    // from its first line, every line centred.
+    void setRawText(const QString &text);
+    QString rawText() const { return m_raw; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool canInsertFromMimeData(const QMimeData *) const override { return false; }
+    QMimeData *createMimeDataFromSelection() const override { return nullptr; }
+
+private:
+    QString m_raw;
+};
+
+} // namespace zavevu

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+// The program's single windows, found by name. A window is built from its
+// design when first loaded, reused while open, and destroyed when closed; at
+// most one window of each name exists.
+namespace zavevu::windows {
+
+using Factory = std::function<QWidget *()>;
+
+void registerWindow(const QString &name, Factory factory);
+
+// The open window of that name, or nullptr.
+QWidget *find(const QString &name);
+
+// The open window, or a new one built from its design (not yet shown).
+QWidget *load(const QString &name);
+
+// Closes and destroys the window now, if it is open.
+void unload(const QString &name);
+
+// Shows the window modeless and brings it to the front; an open window keeps
+// its place.
+void showInFront(QWidget *window);
+
+} // namespace zavevu::windows
+
+namespace zavevu {
+
+// What the bracket opening needs of a bracket window: its fill, which can run
+// any number of times.
+class Fillable {
+public:
+    virtual ~Fillable() = default;
+    virtual void labeles() = 0;
+};
+
+// Makes the bracket window of MundialActual the only open bracket window,
+// in front and filled. Does nothing for a value that names no edition.
+void openBracket();
+
+} // namespace zavevu

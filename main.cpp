@@ -1,0 +1,10 @@
+#include "core/start.h"
+
+#include <QApplication>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    zavevu::start();
+    return app.exec();
+}

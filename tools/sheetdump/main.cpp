@@ -1,0 +1,40 @@
+// Prints composed match sheets, for content editors checking their files.
+//   sheetdump EDITION KEY   one sheet (line ends shown as they are stored)
+//   sheetdump --all         every sheet, with a header line each
+//   sheetdump --check       the catalogue's reading errors; exit 1 if any
+#include "content/sheets.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    const QStringList a = app.arguments().mid(1);
+    const auto show = [&](const QString &text) {
+        QString t = text;
+        out << t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
+    };
+    if (a.value(0) == QLatin1String("--check")) {
+        const QStringList errors = zavevu::sheetCatalogueErrors();
+        for (const QString &e : errors)
+            out << e << "\n";
+        out << zavevu::allSheets().size() << " sheets\n";
+        return errors.isEmpty() ? 0 : 1;
+    }
+    if (a.value(0) == QLatin1String("--all")) {
+        for (const zavevu::SheetRecord *r : zavevu::allSheets()) {
+            out << "=== edition " << r->edition << " key " << r->key << " ("
+                << zavevu::sheetKindName(r->kind) << ")\n";
+            show(zavevu::composeSheet(*r));
+        }
+        return 0;
+    }
+    if (a.size() == 2) {
+        show(zavevu::composeSheet(a[0].toInt(), a[1].toInt()));
+        return 0;
+    }
+    out << "usage: sheetdump EDITION KEY | --all | --check\n";
+    return 2;
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace zavevu {
+// Tells the window registry how to build each window of the program.
+void registerWindows();
+}
