@@ -57,7 +57,9 @@ void checkScorers(const QString &score, const QStringList &scorers, const QStrin
         if (goals > 0)
             expected.append({m.captured(side), goals});
     }
-    QCOMPARE(scorers.size(), expected.size());
+    QVERIFY2(scorers.size() == expected.size(),
+             qPrintable(where + QStringLiteral(": %1 scorer lines under \"%2\", want %3")
+                                    .arg(scorers.size()).arg(score).arg(expected.size())));
     for (int i = 0; i < scorers.size(); ++i) {
         const QString &line = scorers[i];
         QVERIFY2(line.startsWith(expected[i].first + QStringLiteral(": ")),
@@ -375,7 +377,8 @@ void TestSheets1930To1950::keysOfEdition()
         const bool present = (key >= 0 && key <= lastMatchKey) || key == 98 || key == 100;
         const QString text = composeSheet(edition, key);
         const QString where = QStringLiteral("key %1").arg(key);
-        QVERIFY2(text.isEmpty() != present, qPrintable(where));
+        QVERIFY2(text.isEmpty() != present,
+                 qPrintable(where + (present ? QStringLiteral(": no sheet") : QStringLiteral(": unexpected sheet"))));
         if (!present)
             continue;
         const bool opensWithScore = edition == 1 && key == 15;
