@@ -1,11 +1,27 @@
 #include "ui/registerwindows.h"
 
+#include "core/editions.h"
 #include "core/windows.h"
+#include "ui/bracket/bracketwindow.h"
+#include "ui/front/summarywindow.h"
+#include "ui/sheets/matchsheetwindow.h"
+#include "ui/tournaments/tournaments.h"
 
 namespace zavevu {
 
 void registerWindows()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+    windows::registerWindow(QStringLiteral("frmFIFA"), createSummaryWindow);
+    windows::registerWindow(QStringLiteral("frmPartido"), createMatchSheetWindow);
+    for (const char *name : kBracketWindows) {
+        if (const bracket::Layout *layout = bracket::layoutNamed(name))
+            windows::registerWindow(QLatin1String(name), [layout] { return new BracketWindow(*layout); });
+    }
+    registerTournamentWindows();
 }
 
 } // namespace zavevu

@@ -1,5 +1,7 @@
 #include "core/start.h"
 
+#include "core/windows.h"
+#include "ui/front/homewindow.h"
 #include "ui/registerwindows.h"
 
 #include <QWidget>
@@ -9,7 +11,10 @@ namespace zavevu {
 QWidget *start()
 {
     registerWindows();
-    return nullptr;
+    windows::registerWindow(QStringLiteral("frmHome"), [] { return new HomeWindow; });
+    QWidget *home = windows::load(QStringLiteral("frmHome"));
+    home->show();
+    return home;
 }
 
 } // namespace zavevu

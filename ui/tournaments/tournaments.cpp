@@ -1,8 +1,38 @@
 #include "ui/tournaments/tournaments.h"
 
-// FIXME: the first-round window and the tournament windows are being built.
+#include "core/editions.h"
+#include "core/module1.h"
+#include "core/windows.h"
+#include "ui/tournaments/firstroundwindow.h"
+#include "ui/tournaments/historywindow.h"
+#include "ui/tournaments/tournamentsmenu.h"
+
 namespace zavevu {
-void registerTournamentWindows() {}
-void openFirstRound() {}
-void openTournamentsMenu() {}
+
+void registerTournamentWindows()
+{
+    windows::registerWindow(QStringLiteral("frmMundial"), [] { return new FirstRoundWindow; });
+    windows::registerWindow(QStringLiteral("frmTorneos"), [] { return new TournamentsMenu; });
+    windows::registerWindow(QStringLiteral("frmLigas"), [] { return new HistoryWindow; });
+}
+
+void openFirstRound()
+{
+    // 1930 to 1950 have no first round, and the round-of-16 window can leave
+    // its button showing for a value that is no edition: nothing to open then.
+    const Edition *e = edition(Module1::MundialActual);
+    if (!e || e->firstRoundFrame == 0)
+        return;
+    auto *window = qobject_cast<FirstRoundWindow *>(windows::load(QStringLiteral("frmMundial")));
+    if (!window)
+        return;
+    window->showFrame(e->firstRoundFrame);
+    windows::showInFront(window);
+}
+
+void openTournamentsMenu()
+{
+    windows::showInFront(windows::load(QStringLiteral("frmTorneos")));
+}
+
 } // namespace zavevu

@@ -1,0 +1,84 @@
+// Renders the program's windows and pictures to PNG files, offscreen, so
+// that they can be looked at without a desktop.
+//   render DIR [SCALE]   main window, summary table, one bracket window per
+//                        edition, a match sheet, and contact sheets of the
+//                        posters and mascots, at SCALE (1 or 2)
+#include "core/editions.h"
+#include "core/module1.h"
+#include "core/pictures.h"
+#include "core/start.h"
+#include "core/windows.h"
+#include "ui/sheets/matchsheetwindow.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QWidget>
+#include <cstdio>
+
+using namespace zavevu;
+
+static void save(QWidget *w, const QString &dir, const QString &name)
+{
+    w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+static void contactSheet(const QList<int> &numbers, const QSize &cell, qreal scale, const QString &file)
+{
+    const int gap = 8, cols = 6;
+    const int rows = (int(numbers.size()) + cols - 1) / cols;
+    QImage img(QSize(cols * (cell.width() + gap) + gap, rows * (cell.height() + gap) + gap) * scale,
+               QImage::Format_ARGB32);
+    img.setDevicePixelRatio(scale);
+    img.fill(Qt::black);
+    QPainter p(&img);
+    for (int i = 0; i < numbers.size(); ++i) {
+        const QPixmap pm = pictures::render(pictures::bitmap(numbers[i]), cell, scale);
+        p.drawPixmap(gap + (i % cols) * (cell.width() + gap), gap + (i / cols) * (cell.height() + gap), pm);
+    }
+    p.end();
+    img.save(file);
+}
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (argc > 2)
+        qputenv("QT_SCALE_FACTOR", argv[2]);
+    QApplication app(argc, argv);
+    const QString dir = app.arguments().value(1, QStringLiteral("render"));
+    QDir().mkpath(dir);
+    const qreal scale = app.devicePixelRatio();
+
+    QWidget *home = start();
+    app.processEvents();
+    save(home, dir, QStringLiteral("frmHome"));
+
+    QWidget *summary = windows::load(QStringLiteral("frmFIFA"));
+    windows::showInFront(summary);
+    save(summary, dir, QStringLiteral("frmFIFA"));
+
+    for (const Edition &e : editions()) {
+        Module1::MundialActual = static_cast<qint16>(e.number);
+        openBracket();
+        app.processEvents();
+        if (QWidget *w = windows::find(QLatin1String(e.bracketWindow)))
+            save(w, dir, QStringLiteral("bracket-%1").arg(e.year));
+    }
+    Module1::MundialActual = 13;
+    Module1::PartidoActual = 14;
+    Partidos();
+    save(windows::find(QStringLiteral("frmPartido")), dir, QStringLiteral("frmPartido-1986-final"));
+
+    QList<int> posters, mascots;
+    for (const Edition &e : editions()) {
+        posters << e.poster;
+        if (e.mascot)
+            mascots << e.mascot;
+    }
+    contactSheet(posters, QSize(79, 71), scale, dir + QStringLiteral("/posters.png"));
+    contactSheet(mascots, QSize(65, 59), scale, dir + QStringLiteral("/mascots.png"));
+    std::printf("rendered into %s at scale %g\n", qPrintable(dir), scale);
+    return 0;
+}

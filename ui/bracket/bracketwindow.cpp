@@ -1,0 +1,233 @@
+#include "ui/bracket/bracketwindow.h"
+
+#include "core/editions.h"
+#include "core/module1.h"
+#include "core/pictures.h"
+#include "core/widgets/clicklabel.h"
+#include "core/widgets/linewidget.h"
+#include "core/widgets/picturebox.h"
+#include "core/widgets/windowkinds.h"
+#include "ui/sheets/matchsheetwindow.h"
+#include "ui/tournaments/tournaments.h"
+
+#include <QFrame>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <algorithm>
+
+namespace zavevu {
+
+namespace {
+
+constexpr int kClientWidth = 9075, kClientHeight = 5355;
+constexpr int kBallSize = 360;
+constexpr int kLabelWidth = 480, kLabelHeight = 195;
+
+ClickLabel::Anchor anchorOf(bracket::Align align)
+{
+    switch (align) {
+    case bracket::Align::Right: return ClickLabel::Anchor::Right;
+    case bracket::Align::Left: return ClickLabel::Anchor::Left;
+    case bracket::Align::Centre: return ClickLabel::Anchor::Centre;
+    }
+    return ClickLabel::Anchor::Right;
+}
+
+Qt::Alignment textAlignment(bracket::Align align)
+{
+    switch (align) {
+    case bracket::Align::Right: return Qt::AlignRight | Qt::AlignTop;
+    case bracket::Align::Left: return Qt::AlignLeft | Qt::AlignTop;
+    case bracket::Align::Centre: return Qt::AlignHCenter | Qt::AlignTop;
+    }
+    return Qt::AlignRight;
+}
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+// Windows' system colour 9, the text of active title bars: white.
+const QColor kSystemColour9(255, 255, 255);
+
+// The standings box takes the clicks that miss its labels, so that they do
+// not reach the window behind (which would fill it again).
+class StandingsBox : public QFrame {
+public:
+    using QFrame::QFrame;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override { event->accept(); }
+    void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
+};
+
+} // namespace
+
+BracketWindow::BracketWindow(const bracket::Layout &layout)
+    : m_layout(layout)
+{
+    setObjectName(QLatin1String(layout.windowName));
+    makeToolWindow(this, kClientWidth, kClientHeight);
+    setBackground(this, Qt::black);
+    setWindowTitle(QStringLiteral("Form1"));
+    build();
+    formLoad();
+}
+
+// Children are created bottom first: lines, pictures, ball buttons, labels,
+// the champion button, then the standings box and the "1º RONDA" button,
+// which lie above everything else.
+void BracketWindow::build()
+{
+    for (const bracket::LineSlot &l : m_layout.lines)
+        new LineWidget(indexed(("Line" + std::to_string(l.array)).c_str(), l.index), l.x1, l.y1, l.x2, l.y2, this);
+
+    m_poster = new PictureBox(QStringLiteral("Image1"), this);
+    m_poster->setDesignRect(m_layout.poster);
+    m_poster->setAccessibleName(QStringLiteral("Resumen del Mundial"));
+    connect(m_poster, &PictureBox::clicked, this, [this] { requestSheet(bracket::kSummarySheet); });
+
+    if (m_layout.hasMascot) {
+        m_mascot = new PictureBox(QStringLiteral("Image2"), this);
+        m_mascot->setDesignRect(m_layout.mascot);
+        m_mascot->setAccessibleName(QStringLiteral("Resumen del Mundial"));
+        connect(m_mascot, &PictureBox::clicked, this, [this] { requestSheet(bracket::kSummarySheet); });
+    }
+
+    for (const bracket::BallSlot &b : m_layout.balls) {
+        auto *ball = new PictureBox(indexed("Image3", b.index), this);
+        ball->setDesignRect({b.left, b.top, kBallSize, kBallSize});
+        ball->setAccessibleName(QStringLiteral("Ficha del partido"));
+        const int key = b.index;
+        connect(ball, &PictureBox::clicked, this, [this, key] { requestSheet(key); });
+        m_balls << ball;
+    }
+
+    for (const bracket::LabelSlot &slot : m_layout.labels) {
+        if (slot.inBox)
+            continue;
+        auto *label = new ClickLabel(indexed("Label1", slot.index), this);
+        label->setTextColor(Qt::white);
+        label->setAlignment(textAlignment(slot.align));
+        label->setText(QStringLiteral("Label1"));
+        label->setDesignRect({slot.left, slot.top, kLabelWidth, kLabelHeight});
+        label->setAnchor(anchorOf(slot.align));
+        const int key = slot.key;
+        if (key != bracket::kNoAction)
+            connect(label, &ClickLabel::clicked, this, [this, key] { requestSheet(key); });
+        m_labels.insert(slot.index, label);
+    }
+
+    m_champion = new PictureBox(QLatin1String(m_layout.championName), this);
+    m_champion->setDesignRect(m_layout.champion);
+    m_champion->setAccessibleName(QStringLiteral("Ficha del campeón"));
+    connect(m_champion, &PictureBox::clicked, this, [this] { requestSheet(bracket::kChampionSheet); });
+
+    buildStandingsBox();
+
+    if (m_layout.hasFirstRoundButton) {
+        m_firstRound = new QPushButton(QStringLiteral("1º RONDA"), this);
+        m_firstRound->setObjectName(QStringLiteral("Command1"));
+        m_firstRound->setGeometry(m_layout.firstRoundButton.toPixels());
+        QPalette pal = m_firstRound->palette();
+        pal.setColor(QPalette::Button, kSystemColour9);
+        pal.setColor(QPalette::ButtonText, Qt::black);
+        m_firstRound->setPalette(pal);
+        connect(m_firstRound, &QPushButton::clicked, this, [] { openFirstRound(); });
+    }
+}
+
+void BracketWindow::buildStandingsBox()
+{
+    m_box = new StandingsBox(this);
+    m_box->setObjectName(QStringLiteral("Frame1"));
+    m_box->setFrameShape(QFrame::Box);
+    m_box->setFrameShadow(QFrame::Plain);
+    QPalette pal = m_box->palette();
+    pal.setColor(QPalette::Window, kSystemColour9);
+    pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
+    m_box->setPalette(pal);
+    m_box->setAutoFillBackground(true);
+    m_box->setGeometry(m_layout.standingsBox.toPixels());
+    for (const bracket::LabelSlot &slot : m_layout.labels) {
+        if (!slot.inBox)
+            continue;
+        auto *label = new ClickLabel(indexed("Label1", slot.index), m_box);
+        label->setTextColor(Qt::black);
+        label->setAlignment(textAlignment(slot.align));
+        label->setText(QStringLiteral("Label1"));
+        label->setDesignRect({slot.left, slot.top, kLabelWidth, kLabelHeight});
+        label->setAnchor(anchorOf(slot.align));
+        const int key = slot.key;
+        connect(label, &ClickLabel::clicked, this, [this, key] { requestSheet(key); });
+        m_labels.insert(slot.index, label);
+    }
+}
+
+// Form_Load: the first fill, then the ball icon on every ball button and the
+// globe on the champion button.
+void BracketWindow::formLoad()
+{
+    labeles();
+    for (PictureBox *ball : std::as_const(m_balls))
+        ball->setPicture(pictures::icon(1));
+    m_champion->setPicture(pictures::icon(2));
+}
+
+int BracketWindow::editionColumn(int edition) const
+{
+    const auto &e = m_layout.editions;
+    const auto it = std::find(e.begin(), e.end(), edition);
+    return it == e.end() ? -1 : int(it - e.begin());
+}
+
+void BracketWindow::labeles()
+{
+    if (m_firstRound)
+        m_firstRound->setVisible(true);
+    const int number = Module1::MundialActual;
+    const int column = editionColumn(number);
+    const Edition *e = edition(number);
+    if (column < 0 || !e)
+        return;
+    setWindowTitle(QString::fromUtf8(e->bracketTitle));
+    m_poster->setPicture(pictures::bitmap(e->poster));
+    m_poster->setAccessibleName(QStringLiteral("Cartel del Mundial %1").arg(e->year));
+    if (m_mascot)
+        m_mascot->setPicture(e->mascot ? pictures::bitmap(e->mascot) : pictures::empty());
+    for (const bracket::LabelTexts &t : m_layout.texts) {
+        if (ClickLabel *label = m_labels.value(t.index)) {
+            const QString caption = QString::fromUtf8(t.byEdition.at(column));
+            label->setCaption(caption);
+            label->setAccessibleName(caption);
+        }
+    }
+    const auto &hidden = m_layout.editionsWithoutFirstRound;
+    if (m_firstRound && std::find(hidden.begin(), hidden.end(), number) != hidden.end())
+        m_firstRound->setVisible(false);
+}
+
+void BracketWindow::requestSheet(int key)
+{
+    Module1::PartidoActual = static_cast<qint16>(key);
+    Partidos();
+}
+
+// Form_Click: a left click on the background (lines let clicks through)
+// fills the window again.
+void BracketWindow::mousePressEvent(QMouseEvent *event)
+{
+    m_backgroundPressed = event->button() == Qt::LeftButton;
+}
+
+void BracketWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !m_backgroundPressed)
+        return;
+    m_backgroundPressed = false;
+    if (rect().contains(event->position().toPoint()))
+        labeles();
+}
+
+} // namespace zavevu

@@ -1,0 +1,90 @@
+#include "ui/front/about.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+#include <QWidget>
+
+namespace zavevu::about {
+
+namespace {
+
+// The maker and his products are the program's own fiction; the address is
+// under the reserved .example domain, so it can never lead to a real site.
+const char *const kLines[] = {
+    "VARNO'S SOCCER",
+    "IRVAL TESKEV",
+    "VILLA ZAVEVU - 1999 / 2006",
+    "WWW.IRVALTESKEV.EXAMPLE",
+    "",
+    "ZIVAZO AGENDA",
+    "ZIVAZO CONTABLE",
+    "EL MAGO DE LAS TABLAS",
+    "RUTAS DEL LITORAL",
+    "DICCIONARIO ZAVEVU",
+    "ATLAS DE BOLSILLO",
+    "RECETARIO CRIOLLO",
+    "AJEDREZ TESKEV",
+    "VARNO'S SOCCER",
+    "LOTERIA INFORMATICA",
+};
+
+void defaultPresenter(QWidget *parent, const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+// Every window disappears together; the event loop deletes them on its way out.
+void defaultQuitter()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->objectName().startsWith(QLatin1String("frm"))) {
+            w->hide();
+            w->deleteLater();
+        }
+    }
+    QCoreApplication::quit();
+}
+
+bool defaultOpener(const QUrl &url) { return QDesktopServices::openUrl(url); }
+
+Presenter g_presenter = defaultPresenter;
+Quitter g_quitter = defaultQuitter;
+UrlOpener g_opener = defaultOpener;
+
+} // namespace
+
+QString title() { return QStringLiteral("Zivazo"); }
+
+QString text()
+{
+    QStringList lines;
+    for (const char *line : kLines)
+        lines << QString::fromUtf8(line);
+    return lines.join(QStringLiteral("\r\n"));
+}
+
+QString webAddress() { return QStringLiteral("www.irvalteskev.example"); }
+
+void setPresenter(Presenter presenter) { g_presenter = presenter ? std::move(presenter) : defaultPresenter; }
+void setQuitter(Quitter quitter) { g_quitter = quitter ? std::move(quitter) : defaultQuitter; }
+void setUrlOpener(UrlOpener opener) { g_opener = opener ? std::move(opener) : defaultOpener; }
+
+void showAndQuit(QWidget *parent)
+{
+    g_presenter(parent, title(), text());
+    g_quitter();
+}
+
+void openWebAddress()
+{
+    try {
+        g_opener(QUrl::fromUserInput(webAddress()));
+    } catch (...) {
+        // A failure to open the address is not the user's concern.
+    }
+}
+
+} // namespace zavevu::about

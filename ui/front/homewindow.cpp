@@ -1,0 +1,189 @@
+#include "ui/front/homewindow.h"
+
+#include "core/editions.h"
+#include "core/fonts.h"
+#include "core/module1.h"
+#include "core/pictures.h"
+#include "core/widgets/clicklabel.h"
+#include "core/widgets/picturebox.h"
+#include "core/widgets/windowdrag.h"
+#include "core/widgets/windowkinds.h"
+#include "core/windows.h"
+#include "ui/front/about.h"
+#include "ui/tournaments/tournaments.h"
+
+#include <QEvent>
+
+namespace zavevu {
+
+namespace {
+
+// The edition hotspots over the flags (Label3(i) opens edition i + 1) and
+// the host captions over the map's letterings, element by element.
+struct Hotspot {
+    TwipsRect area;
+    int captionLeft, captionTop, captionWidth, captionHeight;
+};
+
+const Hotspot kHotspots[kEditionCount] = {
+    {{3660, 630, 1275, 855}, 3720, 720, 1335, 195},   // 1930
+    {{4860, 990, 2085, 495}, 5535, 1080, 1095, 195},  // 1934
+    {{5670, 1440, 2205, 435}, 6360, 1500, 1275, 195}, // 1938
+    {{6480, 1860, 1995, 465}, 7230, 1980, 1155, 195}, // 1950
+    {{6720, 2400, 1845, 615}, 7485, 2580, 1065, 195}, // 1954
+    {{6720, 3180, 1875, 465}, 7425, 3300, 1185, 195}, // 1958
+    {{6360, 3810, 1905, 465}, 7200, 3960, 1035, 195}, // 1962
+    {{5940, 4350, 2535, 495}, 6705, 4500, 1605, 195}, // 1966
+    {{5250, 4830, 2025, 615}, 6000, 5040, 1335, 285}, // 1970
+    {{4230, 5040, 1035, 705}, 3960, 5430, 1635, 375}, // 1974
+    {{1830, 4950, 2355, 525}, 1860, 5100, 1545, 225}, // 1978
+    {{870, 4500, 2205, 495}, 1185, 4680, 1185, 195},  // 1982
+    {{360, 3930, 2055, 495}, 330, 4080, 1215, 195},   // 1986
+    {{90, 3300, 1965, 555}, 120, 3450, 1095, 195},    // 1990
+    {{120, 2550, 2235, 585}, 105, 2670, 1185, 195},   // 1994
+    {{150, 1950, 2295, 555}, 360, 2100, 1275, 195},   // 1998
+    {{720, 1170, 2205, 795}, 810, 1200, 1875, 195},   // 2002
+    {{2700, 600, 1095, 975}, 2040, 810, 1485, 195},   // 2006
+};
+
+const QColor kDarkCyan(0, 192, 192);
+const QString kGlobeTip =
+    QStringLiteral("OTROS TORNEOS: COPA INTERCONTINENTAL, LIBERTADORES, UEFA CHAMPION LEAGUE");
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+ClickLabel *area(const QString &name, const TwipsRect &rect, QWidget *parent)
+{
+    auto *label = new ClickLabel(name, parent);
+    label->setDesignRect(rect);
+    return label;
+}
+
+void makeClickable(ClickLabel *label, const QString &accessibleName)
+{
+    label->setFocusPolicy(Qt::TabFocus);
+    label->setAccessibleName(accessibleName);
+}
+
+void hostCaption(int element, const Edition &e, const Hotspot &h, QWidget *parent)
+{
+    auto *caption = new ClickLabel(indexed("Label5", element), parent);
+    caption->setFont(designFont(Face::Verdana, 8.25));
+    caption->setOpaque(Qt::black);
+    caption->setTextColor(Qt::white);
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setText(QString::fromUtf8(e.hostCaption));
+    caption->setDesignRect({h.captionLeft, h.captionTop, h.captionWidth, h.captionHeight});
+    caption->setAnchor(ClickLabel::Anchor::Left);
+    // A caption under a hotspot lets the click reach it.
+    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+ClickLabel *hotspot(int i, QWidget *parent)
+{
+    const Edition &e = editions()[i];
+    auto *spot = area(indexed("Label3", i), kHotspots[i].area, parent);
+    makeClickable(spot, QString::fromUtf8(e.hostCaption));
+    QObject::connect(spot, &ClickLabel::clicked, parent, [i] {
+        Module1::MundialActual = static_cast<qint16>(i + 1);
+        openBracket();
+    });
+    return spot;
+}
+
+} // namespace
+
+HomeWindow::HomeWindow()
+{
+    setObjectName(QStringLiteral("frmHome"));
+    makeBorderless(this, 8685, 5985, Qt::black);
+    setWindowIcon(pictures::windowIcon());
+    setWindowTitle(QStringLiteral("VARNO'S SOCCER"));
+    move(twipsPoint(1845, 1275));
+    build();
+}
+
+// Children are created bottom first, so the last one lies on top.
+void HomeWindow::build()
+{
+    auto *map = new PictureBox(QStringLiteral("Image1"), this);
+    map->setDesignRect({30, -30, 8625, 5805});
+    map->setPicture(pictures::map());
+
+    auto *close = area(QStringLiteral("Label1"), {8160, 0, 435, 345}, this);
+    makeClickable(close, QStringLiteral("Salir"));
+    connect(close, &ClickLabel::clicked, this, [this] { about::showAndQuit(this); });
+
+    auto *globe = area(QStringLiteral("Label2"), {0, 0, 645, 495}, this);
+    makeClickable(globe, QStringLiteral("OTROS TORNEOS"));
+    globe->setMouseTracking(true);
+    globe->installEventFilter(this);
+    connect(globe, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
+    m_globe = globe;
+
+    auto *trophy = area(QStringLiteral("Label4"), {3420, 2190, 2145, 2145}, this);
+    makeClickable(trophy, QStringLiteral("MUNDIALES DE ZAVEVU"));
+    connect(trophy, &ClickLabel::clicked, this, [] { windows::showInFront(windows::load(QStringLiteral("frmFIFA"))); });
+
+    // Host captions 0..16 (element 0 is 2002's), then hotspots 0..16.
+    for (int i = 0; i < 17; ++i) {
+        const Edition &e = editions()[i];
+        hostCaption(e.hostCaptionElement, e, kHotspots[i], this);
+    }
+    for (int i = 0; i < 17; ++i)
+        hotspot(i, this);
+
+    auto *www = area(QStringLiteral("lblWWW"), {3300, 4440, 2445, 210}, this);
+    www->setText(about::webAddress());
+    www->setAlignment(Qt::AlignCenter);
+    www->setTextColor(kDarkCyan);
+    www->setFont(designFont(Face::SansSerif, 8.25, Bold));
+    www->setCursor(Qt::PointingHandCursor);
+    makeClickable(www, about::webAddress());
+    connect(www, &ClickLabel::clicked, this, [] { about::openWebAddress(); });
+
+    // The patch that masks the map's own lettering under the 1970 flag.
+    auto *patch = area(QStringLiteral("Label5(17)"), {5310, 5250, 1305, 195}, this);
+    patch->setOpaque(Qt::black);
+
+    hostCaption(18, editions()[17], kHotspots[17], this);
+    hotspot(17, this);
+
+    for (const auto &[name, left] : {std::pair{"Label6", 120}, std::pair{"Label7", 6630}}) {
+        auto *more = area(QLatin1String(name), {left, 5400, 1935, 450}, this);
+        more->setCursor(Qt::PointingHandCursor);
+        makeClickable(more, QStringLiteral("OTROS TORNEOS"));
+        connect(more, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
+    }
+
+    auto *version = area(QStringLiteral("Label8"), {3390, 1650, 1935, 270}, this);
+    version->setText(QStringLiteral("Version 1.05"));
+    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    version->setTextColor(kDarkCyan);
+    version->setFont(designFont(Face::SansSerif, 8.25, Bold));
+
+    WindowDrag::attach(this, {map});
+}
+
+// The globe's tooltip is set whenever the mouse presses, moves or releases
+// over it, so that it shows once the pointer rests there.
+bool HomeWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_globe) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonRelease:
+            m_globe->setToolTip(kGlobeTip);
+            break;
+        default:
+            break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+} // namespace zavevu

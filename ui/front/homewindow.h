@@ -1,0 +1,22 @@
+#pragma once
+#include <QWidget>
+
+namespace zavevu {
+
+// frmHome: the borderless picture map. A flag opens its edition's bracket,
+// the trophy the summary table, the globe and "OTROS TORNEOS" the
+// tournaments menu, "X" the about box that ends the program.
+class HomeWindow : public QWidget {
+    Q_OBJECT
+public:
+    HomeWindow();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build();
+    QWidget *m_globe = nullptr;
+};
+
+} // namespace zavevu

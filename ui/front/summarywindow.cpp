@@ -1,0 +1,129 @@
+#include "ui/front/summarywindow.h"
+
+#include "core/editions.h"
+#include "core/fonts.h"
+#include "core/module1.h"
+#include "core/widgets/clicklabel.h"
+#include "core/widgets/windowdrag.h"
+#include "core/widgets/windowkinds.h"
+#include "core/windows.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace zavevu {
+
+namespace {
+
+constexpr int kRows = 18; // the header and the editions 1930 to 2002
+
+struct Column {
+    int left, width;
+    const char *header;
+    bool bold;
+    const char *Edition::*field; // nullptr: the year
+};
+
+const Column kColumns[4] = {
+    {300, 855, "AÑO", true, nullptr},
+    {1290, 1200, "SEDE", false, &Edition::summaryHost},
+    {2580, 1200, "CAMPEON", true, &Edition::summaryChampion},
+    {3870, 1245, "SEGUNDO", false, &Edition::summaryRunnerUp},
+};
+
+const QColor kCyan(0, 255, 255);
+const QColor kHeaderGreen(192, 255, 192);
+const QColor kOddYellow(255, 255, 192);
+const QColor kEvenCyan(192, 255, 255);
+
+int rowTop(int row) { return row == 0 ? 510 : 870 + 270 * (row - 1); }
+
+QString cellText(const Column &c, int row)
+{
+    if (row == 0)
+        return QString::fromUtf8(c.header);
+    const Edition &e = editions()[row - 1];
+    return c.field ? QString::fromUtf8(e.*c.field) : QString::number(e.year);
+}
+
+// The cyan outline that frames the close label; it takes no clicks.
+class Outline : public QWidget {
+public:
+    Outline(const TwipsRect &rect, QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("Shape1"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(rect.toPixels());
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setPen(kCyan);
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+void addCell(QWidget *window, int column, int row)
+{
+    const Column &c = kColumns[column];
+    const int element = kRows * column + row;
+    auto *cell = new ClickLabel(QStringLiteral("Label1(%1)").arg(element), window);
+    cell->setDesignRect({c.left, rowTop(row), c.width, 225});
+    cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    cell->setFont(designFont(Face::SansSerif, 8.25, row == 0 || c.bold ? Bold : Regular));
+    cell->setTextColor(Qt::black);
+    cell->setOpaque(row == 0 ? kHeaderGreen : row % 2 ? kOddYellow : kEvenCyan);
+    cell->setText(cellText(c, row));
+    // Header cells belong to no edition and do nothing.
+    if (row == 0)
+        return;
+    cell->setFocusPolicy(column == 0 ? Qt::TabFocus : Qt::NoFocus);
+    cell->setAccessibleName(cellText(c, row));
+    QObject::connect(cell, &ClickLabel::clicked, window, [row] {
+        Module1::MundialActual = static_cast<qint16>(row);
+        openBracket();
+    });
+}
+
+} // namespace
+
+QWidget *createSummaryWindow()
+{
+    auto *window = new QWidget;
+    window->setObjectName(QStringLiteral("frmFIFA"));
+    makeBorderless(window, 5460, 5565, Qt::black);
+    window->setWindowTitle(QStringLiteral("MUNDIALES DE ZAVEVU"));
+
+    // Bottom first: the cells, the title, the close label, its outline.
+    for (int column = 0; column < 4; ++column)
+        for (int row = 0; row < kRows; ++row)
+            addCell(window, column, row);
+
+    auto *title = new ClickLabel(QStringLiteral("Label2"), window);
+    title->setDesignRect({180, 90, 4875, 285});
+    title->setText(QStringLiteral("MUNDIALES DE ZAVEVU"));
+    title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    title->setTextColor(kCyan);
+    title->setFont(designFont(Face::TimesNewRoman, 15.75, Italic));
+
+    auto *close = new ClickLabel(QStringLiteral("Label3"), window);
+    close->setDesignRect({5220, 60, 285, 315});
+    close->setText(QStringLiteral("X"));
+    close->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    close->setTextColor(kCyan);
+    close->setOpaque(Qt::black);
+    close->setFont(designFont(Face::SansSerif, 9.75, Bold));
+    close->setFocusPolicy(Qt::TabFocus);
+    close->setAccessibleName(QStringLiteral("Cerrar"));
+    QObject::connect(close, &ClickLabel::clicked, window, &QWidget::close);
+
+    new Outline({5160, 60, 255, 225}, window);
+
+    WindowDrag::attach(window, {title});
+    return window;
+}
+
+} // namespace zavevu

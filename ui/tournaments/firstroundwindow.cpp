@@ -1,0 +1,161 @@
+#include "ui/tournaments/firstroundwindow.h"
+
+#include "content/texts.h"
+#include "core/editions.h"
+#include "core/fonts.h"
+#include "core/twips.h"
+#include "core/widgets/clicklabel.h"
+#include "core/widgets/readonlytextview.h"
+#include "core/widgets/windowdrag.h"
+#include "core/widgets/windowkinds.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QScrollBar>
+
+namespace zavevu {
+
+namespace {
+
+const QColor kCyan(0, 255, 255);
+
+// Where the design puts each frame, and its text box inside it. The grid is
+// never seen: every frame is hidden before the window first shows.
+struct FramePlace {
+    int frame;
+    int left, top;         // of the frame, in the window
+    int textLeft, textTop; // of the text box, in the frame
+};
+
+constexpr int kFrameWidth = 1395, kFrameHeight = 945;
+constexpr int kTextWidth = 1065, kTextHeight = 585;
+
+constexpr std::array<FramePlace, 14> kPlaces = {{
+    {3, 90, 3600, 0, 0},     {4, 1830, 90, 30, 0},    {5, 1800, 1320, 0, 0},
+    {6, 1830, 2430, 30, 0},  {7, 1860, 3570, 0, 0},   {8, 3690, 60, 0, 0},
+    {9, 3690, 1320, 30, 0},  {10, 3690, 2430, 0, 0},  {11, 3750, 3570, 0, 0},
+    {12, 5640, 60, 0, 0},    {13, 5610, 1320, 0, 0},  {14, 5610, 2400, 0, 0},
+    {15, 5610, 3570, 210, 240}, {16, 0, 0, 210, 240},
+}};
+
+// The opening's geometry: the chosen frame over most of the window, its text
+// box 50 twips short of the frame's right edge and 100 short of its bottom,
+// and the closing square right of the frame.
+constexpr int kOpenWidth = 6300, kOpenHeight = 5300;
+constexpr TwipsRect kOpenFrame{250, 200, 5800, 4800};
+constexpr TwipsRect kOpenText{350, 300, 5400, 4400};
+constexpr TwipsRect kOpenClose{6100, 20, 135, 195};
+constexpr TwipsRect kOpenShape{6070, 20, 195, 195};
+
+constexpr TwipsRect kDesignClose{900, 1020, 135, 195};
+constexpr TwipsRect kDesignShape{870, 1020, 195, 195};
+
+QString captionOf(int frame)
+{
+    for (const Edition &e : editions())
+        if (e.firstRoundFrame == frame)
+            return QString::fromUtf8(e.firstRoundCaption);
+    return {};
+}
+
+// The black window and cyan caption must not tint the scroll bar: it keeps
+// the desktop's colours, as everywhere else.
+void keepDesktopColours(QWidget *widget)
+{
+    QPalette desktop = QApplication::palette(widget);
+    desktop.setResolveMask(~QPalette::ResolveMask(0));
+    widget->setPalette(desktop);
+}
+
+QString indexed(const char *name, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
+}
+
+} // namespace
+
+FirstRoundWindow::FirstRoundWindow()
+{
+    setObjectName(QStringLiteral("frmMundial"));
+    makeBorderless(this, 7530, 5055, Qt::black);
+    for (const FramePlace &place : kPlaces)
+        buildFrame(place.frame);
+    buildCloseBox();
+    // The frames move the window; their text boxes do not (see buildFrame).
+    WindowDrag::attach(this, QList<QWidget *>(m_frames.begin(), m_frames.end()));
+}
+
+void FirstRoundWindow::buildFrame(int frame)
+{
+    const FramePlace &place = kPlaces[frame - kFirstFrame];
+
+    auto *box = new QGroupBox(captionOf(frame), this);
+    box->setObjectName(indexed("Frame1", frame));
+    box->setFont(designFont(Face::SansSerif, 8.25, Bold));
+    QPalette boxPalette = box->palette();
+    boxPalette.setColor(QPalette::WindowText, kCyan);
+    box->setPalette(boxPalette);
+    box->setGeometry(twipsRect(place.left, place.top, kFrameWidth, kFrameHeight));
+
+    auto *text = new ReadOnlyTextView(indexed("txtMundial", frame), box);
+    text->setFont(designFont(Face::CourierNew, 9.75));
+    QPalette textPalette = text->palette();
+    textPalette.setColor(QPalette::Base, Qt::black);
+    textPalette.setColor(QPalette::Text, Qt::white);
+    text->setPalette(textPalette);
+    keepDesktopColours(text->verticalScrollBar());
+    text->setGeometry(twipsRect(place.textLeft, place.textTop, kTextWidth, kTextHeight));
+    // A press anywhere on the text box, its border and scroll bar included,
+    // stays there: it must not reach the frame and move the window.
+    text->setAttribute(Qt::WA_NoMousePropagation);
+    text->setRawText(firstRoundText(frame));
+
+    m_frames[frame - kFirstFrame] = box;
+    m_texts[frame - kFirstFrame] = text;
+}
+
+void FirstRoundWindow::buildCloseBox()
+{
+    m_shape = new QFrame(this);
+    m_shape->setObjectName(QStringLiteral("Shape1"));
+    m_shape->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_shape->setLineWidth(1);
+    QPalette shapePalette = m_shape->palette();
+    shapePalette.setColor(QPalette::WindowText, kCyan);
+    m_shape->setPalette(shapePalette);
+    // A shape takes no mouse: a press on it is a press on the window.
+    m_shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shape->setGeometry(kDesignShape.toPixels());
+
+    m_close = new ClickLabel(QStringLiteral("Label1"), this);
+    m_close->setTextFormat(Qt::PlainText);
+    m_close->setFont(designFont(Face::SansSerif, 8.25, Bold));
+    m_close->setTextColor(kCyan);
+    m_close->setCaption(QStringLiteral("X"));
+    m_close->setAnchor(ClickLabel::Anchor::Left);
+    m_close->setDesignRect(kDesignClose);
+    m_close->setFocusPolicy(Qt::TabFocus);
+    m_close->setAccessibleName(m_close->text());
+    // Closing destroys the window later, once this click has been handled.
+    connect(m_close, &ClickLabel::clicked, this, &QWidget::close);
+}
+
+void FirstRoundWindow::showFrame(int frame)
+{
+    if (frame < kFirstFrame || frame > kLastFrame)
+        return;
+    setFixedSize(twipsSize(kOpenWidth, kOpenHeight));
+    for (QGroupBox *box : m_frames)
+        box->hide();
+    QGroupBox *box = m_frames[frame - kFirstFrame];
+    ReadOnlyTextView *text = m_texts[frame - kFirstFrame];
+    box->show();
+    box->setGeometry(kOpenFrame.toPixels());
+    text->setGeometry(kOpenText.toPixels());
+    m_close->setDesignRect(kOpenClose);
+    m_shape->setGeometry(kOpenShape.toPixels());
+    // The arrow and page keys scroll the shown text at once.
+    text->setFocus();
+}
+
+} // namespace zavevu
