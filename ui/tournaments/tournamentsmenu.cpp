@@ -46,13 +46,23 @@ const std::array<MenuEntry, 9> kEntries = {{
 // The Tab key walks the captions as they are read: row by row, left to right.
 constexpr std::array<int, 9> kReadingOrder = {0, 6, 2, 5, 1, 7, 3, 8, 4};
 
+// Courier New advances a whole pixel a character on the desktop the design
+// was drawn on; with fractional advances "  COPA DE NACIONES EUROPEAS
+// EUROCOPA" would fit one line and run into its neighbour instead of wrapping.
+QFont captionFont()
+{
+    QFont font = designFont(Face::CourierNew, 9.75, Bold);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
 ClickLabel *makeEntry(const MenuEntry &entry, QWidget *menu)
 {
     auto *label = new ClickLabel(QString::fromLatin1(entry.name), menu);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    label->setFont(designFont(Face::CourierNew, 9.75, Bold));
+    label->setFont(captionFont());
     label->setTextColor(QColor(0, 255, 255));
     label->setCursor(Qt::PointingHandCursor);
     label->setCaption(QString::fromUtf8(entry.caption));
