@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Writes map.svg, the picture of the main window: eighteen host flags in a
+ring round the trophy, in a night stadium.
+
+How to run (Python 3.8+, standard library only):
+
+    # once, outside the source tree: the flag-icons emblems (MIT)
+    mkdir -p /work/scratch-map && cd /work/scratch-map && npm install flag-icons@7.6.0
+    # needs the DejaVu fonts (Debian: fonts-dejavu-core) for the lettering
+    python3 resources/map/make_map.py            # writes resources/map/map.svg
+    python3 resources/map/make_map.py --debug /tmp/map-debug.svg
+
+FLAG_ICONS=/path/to/node_modules/flag-icons overrides where the package is.
+It prints, for every edition, the centre of its flag and the control that a
+click there reaches, which must be that edition's hotspot. --debug also
+writes a copy with the window's click areas and captions outlined.
+
+Every place is computed from the window's tables in map_layout.py: flags go
+into the free part of their hotspots, the letterings under the captions.
+"""
+import argparse
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.dont_write_bytecode = True  # keep the source folder clean
+
+import flags  # noqa: E402
+import glyphs  # noqa: E402
+import map_layout as L  # noqa: E402
+import scenery  # noqa: E402
+from flags import _fmt  # noqa: E402
+from trophy import trophy  # noqa: E402
+
+LETTERING_PT = 8.0
+# A caption label grows to its text; its height is one line of 8.25 pt
+# Verdana, about 13 logical pixels (195 twips), whatever its design height.
+CAPTION_LINE_TWIPS = 195
+
+
+def flag_places():
+    """Edition -> list of (design, picture rectangle) for its flag(s)."""
+    out = {}
+    for i in range(len(L.HOTSPOTS)):
+        designs = [make() for make in flags.FLAGS[i + 1]]
+        gap = 0.12  # between Korea's and Japan's flags, in flag heights
+        aspect = sum(d.aspect for d in designs) + gap * (len(designs) - 1)
+        x, y, w, h = L.rect_to_pic(L.flag_place(i, aspect / (1 + 2 * flags.WAVE)))
+        body_h = h / (1 + 2 * flags.WAVE)
+        placed, left = [], x
+        for d in designs:
+            fw = d.aspect * body_h
+            placed.append((d, (left, y, fw, h)))
+            left += fw + gap * body_h
+        out[i] = placed
+    return out
+
+
+def lettering(font, i):
+    """White words of the map under caption i's label (or the 1970 patch)."""
+    text = L.lettering_text(i)
+    tx, ty, tw, th = L.lettering_rect(i)
+    th = min(th, CAPTION_LINE_TWIPS)
+    x, y, w, h = L.rect_to_pic((tx, ty, tw, th))
+    size = LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
+    size = min(size, (w - 1.0) / font.width(text, 1))
+    baseline = y + h / 2 + 0.73 * size / 2
+    return f'<path d="{font.path(text, size, x + w / 2, baseline, "middle")}"/>'
+
+
+def check_centres(places):
+    ok = True
+    print("edition  flag centre (twips)   (picture)         control reached")
+    for i, placed in places.items():
+        # the flag group's centre; for 2002, each flag's own centre too
+        pts = []
+        x0 = min(r[0] for _, r in placed)
+        x1 = max(r[0] + r[2] for _, r in placed)
+        y0, h = placed[0][1][1], placed[0][1][3]
+        pts.append(((x0 + x1) / 2, y0 + h / 2))
+        if len(placed) > 1:
+            pts += [(r[0] + r[2] / 2, r[1] + r[3] / 2) for _, r in placed]
+        for px, py in pts:
+            tx = px * L.IMAGE_RECT[2] / L.PIC_W + L.IMAGE_RECT[0]
+            ty = py * L.IMAGE_RECT[3] / L.PIC_H + L.IMAGE_RECT[1]
+            hit = L.control_at(tx, ty)
+            good = hit == f"Label3({i})"
+            ok &= good
+            print(f"{L.lettering_text(i)[-4:]:>7}  ({tx:6.0f}, {ty:6.0f})   "
+                  f"({px:6.1f}, {py:6.1f})   {hit}{'' if good else '   <-- WRONG'}")
+    return ok
+
+
+def build(debug=False):
+    bold = glyphs.Font(glyphs.DEJAVU_BOLD)
+    W, H = L.PIC_W, L.PIC_H
+    cup = L.rect_to_pic(L.LABEL4)
+    centre = (cup[0] + cup[2] / 2, cup[1] + cup[3] / 2)
+    defs, body = [flags.GRADIENTS], []
+
+    def add(piece):
+        d, b = piece
+        defs.append(d)
+        body.append(b)
+
+    add(scenery.sky(W, H, centre))
+    add(scenery.stands(W))
+    add(scenery.pitch(W, H, centre))
+    add(scenery.rays(centre, 175))
+    body.append(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
+    body.append(scenery.plate(L.rect_to_pic(L.LABEL8)))
+    body.append(scenery.plate(L.rect_to_pic(L.LBLWWW)))
+    add(trophy(bold, cup))
+    # the title sits between the globe and the close mark, above the flags
+    g = L.rect_to_pic(L.LABEL2)
+    x = L.rect_to_pic(L.LABEL1)
+    top_flag = min(L.rect_to_pic(L.HOTSPOTS[k])[1] for k in (0, 17))
+    add(scenery.title(bold, g[0] + g[2] + 4, x[0] - 4, top_flag - 8, 25))
+    add(scenery.globe(g))
+    add(scenery.close_mark(x))
+    for k, rect in enumerate((L.LABEL6, L.LABEL7)):
+        bx, by, bw, bh = L.rect_to_pic(rect)
+        bh = min(bh, H - by) - 4  # the label runs past the picture's foot
+        add(scenery.button(bold, (bx + 3, by + 2, bw - 6, bh - 1), "OTROS TORNEOS", f"btn{k}"))
+
+    places = flag_places()
+    for i, placed in places.items():
+        for k, (design, rect) in enumerate(placed):
+            phase = flags.PHASES[(i + 2 * k) % len(flags.PHASES)]
+            body.append(flags.render(design, rect, phase))
+    letters = "".join(lettering(bold, i) for i in range(len(L.HOTSPOTS)))
+    body.append(f'<g fill="#fff">{letters}</g>')
+    if debug:
+        body.append(debug_overlay())
+    ok = check_centres(places)
+    svg = (f'<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" '
+           f'width="{W}" height="{H}" viewBox="0 0 {W} {H}">\n'
+           '<!-- Generated by make_map.py; do not edit. Emblems of the flags of Uruguay, '
+           'Brazil, Mexico, Argentina and Spain from flag-icons (MIT licence, '
+           'see SOURCES.md). -->\n'
+           f'<defs>{"".join(defs)}</defs>\n{"".join(body)}\n</svg>\n')
+    return svg, ok
+
+
+def debug_overlay():
+    """Outlines of the window's controls, to check the picture against them."""
+    out = []
+
+    def box(rect, colour, label=""):
+        x, y, w, h = L.rect_to_pic(rect)
+        out.append(f'<rect x="{_fmt(x)}" y="{_fmt(y)}" width="{_fmt(w)}" height="{_fmt(h)}" '
+                   f'fill="none" stroke="{colour}" stroke-width="0.6"/>')
+    for i, r in enumerate(L.HOTSPOTS):
+        box(r, "#00ff00")
+    for n, (_, r) in L.CAPTIONS.items():
+        box(r, "#ff00ff")
+    for r in (L.LABEL1, L.LABEL2, L.LABEL4, L.LABEL6, L.LABEL7, L.LABEL8, L.LBLWWW):
+        box(r, "#00ffff")
+    return "".join(out)
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--out", default=os.path.join(HERE, "map.svg"))
+    ap.add_argument("--debug", help="also write a copy with the controls outlined")
+    args = ap.parse_args()
+    svg, ok = build()
+    with open(args.out, "w", encoding="utf-8") as f:
+        f.write(svg)
+    if args.debug:
+        with open(args.debug, "w", encoding="utf-8") as f:
+            f.write(build(debug=True)[0])
+    print(f"wrote {args.out} ({len(svg) // 1024} KiB)")
+    if not ok:
+        sys.exit("a flag centre does not reach its own hotspot")
+
+
+if __name__ == "__main__":
+    main()

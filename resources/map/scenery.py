@@ -1,0 +1,260 @@
+"""The night stadium behind the flags: sky, pitch, light rays, the trophy,
+the title, the globe, the close mark and the two "OTROS TORNEOS" buttons.
+
+Every function takes the picture rectangle (x, y, w, h) it must fill and
+returns (defs, body) SVG strings.
+"""
+import math
+
+from flags import _fmt
+
+GOLD_STOPS = [(0, "#5c3d06"), (0.16, "#b8841a"), (0.34, "#f7d774"), (0.44, "#fff6cf"),
+              (0.56, "#f2c44a"), (0.76, "#a8730f"), (0.9, "#6e4a08"), (1, "#4a3104")]
+
+
+def stops(pairs, opacity=None):
+    out = []
+    for k, (o, c) in enumerate(pairs):
+        op = "" if opacity is None else f' stop-opacity="{opacity[k]}"'
+        out.append(f'<stop offset="{o}" stop-color="{c}"{op}/>')
+    return "".join(out)
+
+
+def linear(uid, pairs, x1=0, y1=0, x2=1, y2=0, opacity=None, user=False):
+    units = ' gradientUnits="userSpaceOnUse"' if user else ""
+    return (f'<linearGradient id="{uid}"{units} x1="{_fmt(x1)}" y1="{_fmt(y1)}" '
+            f'x2="{_fmt(x2)}" y2="{_fmt(y2)}">{stops(pairs, opacity)}</linearGradient>')
+
+
+def radial(uid, pairs, cx, cy, r, opacity=None, user=True):
+    units = ' gradientUnits="userSpaceOnUse"' if user else ""
+    return (f'<radialGradient id="{uid}"{units} cx="{_fmt(cx)}" cy="{_fmt(cy)}" '
+            f'r="{_fmt(r)}" fx="{_fmt(cx)}" fy="{_fmt(cy)}">{stops(pairs, opacity)}</radialGradient>')
+
+
+# --- the night sky and the pitch -------------------------------------------------
+
+def sky(w, h, centre):
+    cx, cy = centre
+    defs = (radial("sky", [(0, "#1d5491"), (0.35, "#123767"), (0.7, "#081a38"), (1, "#030914")],
+                   cx, cy, 360)
+            + radial("floodL", [(0, "#bcd8ff"), (1, "#bcd8ff")], 120, -30, 190,
+                     opacity=[0.22, 0])
+            + radial("floodR", [(0, "#bcd8ff"), (1, "#bcd8ff")], 426, -30, 190,
+                     opacity=[0.22, 0])
+            + radial("vignette", [(0, "#000"), (0.62, "#000"), (1, "#000")], cx, cy, 340,
+                     opacity=[0, 0, 0.75]))
+    body = (f'<rect width="{w}" height="{h}" fill="url(#sky)"/>'
+            f'<rect width="{w}" height="{h}" fill="url(#floodL)"/>'
+            f'<rect width="{w}" height="{h}" fill="url(#floodR)"/>')
+    return defs, body
+
+
+def stands(w):
+    """A dark curve of stands along the top with a sprinkle of camera
+    flashes: the crowd watching."""
+    body = [f'<path d="M0 0H{w}V52C{w * 0.75} 70 {w * 0.25} 70 0 52Z" fill="#02060f" opacity="0.45"/>']
+    seed = 7
+    for k in range(70):
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        x = 8 + (seed % 1000) / 1000 * (w - 16)
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        dip = 18 * math.sin(math.pi * x / w)
+        y = 4 + (seed % 1000) / 1000 * (44 + dip)
+        seed = (seed * 1103515245 + 12345) % 2 ** 31
+        r = 0.35 + (seed % 100) / 100 * 0.55
+        op = 0.25 + (seed % 37) / 37 * 0.55
+        body.append(f'<circle cx="{_fmt(x)}" cy="{_fmt(y)}" r="{_fmt(r)}" fill="#fff" opacity="{op:.2f}"/>')
+    return "", "".join(body)
+
+
+def pitch(w, h, centre):
+    """Faint pitch markings in perspective, the centre circle round the
+    trophy's foot; alternate mowing stripes."""
+    cx, _ = centre
+    far_y, near_y = 118.0, 470.0        # the touchlines (near one off the picture)
+    far_half, near_half = 250.0, 560.0  # half the pitch length seen at each line
+
+    def at(s, t):
+        """Pitch point: s -1..1 along the length, t 0 (far) .. 1 (near)."""
+        half = far_half + (near_half - far_half) * t
+        y = far_y + (near_y - far_y) * (t * (0.55 + 0.45 * t))
+        return cx + s * half, y
+
+    def line(pts):
+        return "M" + "L".join(f"{_fmt(x)} {_fmt(y)}" for x, y in pts)
+
+    stripes = []
+    for k in range(-6, 6):
+        if k % 2 == 0:
+            continue
+        s0, s1 = k / 6, (k + 1) / 6
+        pts = [at(s0, 0), at(s1, 0), at(s1, 1), at(s0, 1)]
+        stripes.append(line(pts) + "Z")
+    marks = [line([at(-1, 0), at(1, 0)]), line([at(-1, 0), at(-1, 1)]),
+             line([at(1, 0), at(1, 1)]), line([at(0, 0), at(0, 1)])]
+    for side in (-1, 1):  # the penalty and goal areas
+        box = [(side, 0.2), (side * 0.685, 0.2), (side * 0.685, 0.8), (side, 0.8)]
+        small = [(side, 0.37), (side * 0.895, 0.37), (side * 0.895, 0.63), (side, 0.63)]
+        marks.append(line([at(*p) for p in box]))
+        marks.append(line([at(*p) for p in small]))
+    circle = [at(0.0 + 0.145 * math.cos(a), 0.5 + 0.135 * math.sin(a))
+              for a in (2 * math.pi * k / 60 for k in range(61))]
+    marks.append(line(circle))
+    mid = at(0, 0.5)
+    body = (f'<path d="{"".join(stripes)}" fill="#7fb2ff" opacity="0.035"/>'
+            f'<path d="{"".join(marks)}" fill="none" stroke="#cfe3ff" stroke-opacity="0.17" '
+            f'stroke-width="0.8"/>'
+            f'<circle cx="{_fmt(mid[0])}" cy="{_fmt(mid[1])}" r="1.2" fill="#cfe3ff" opacity="0.2"/>')
+    return "", body
+
+
+def rays(centre, reach):
+    """Light fanning out from behind the trophy."""
+    cx, cy = centre
+    n = 28
+    wedges = []
+    for k in range(n):
+        a0 = 2 * math.pi * k / n
+        a1 = a0 + math.pi / n * 0.8
+        wedges.append(f"M{_fmt(cx)} {_fmt(cy)}"
+                      f"L{_fmt(cx + reach * math.cos(a0))} {_fmt(cy + reach * math.sin(a0))}"
+                      f"L{_fmt(cx + reach * math.cos(a1))} {_fmt(cy + reach * math.sin(a1))}Z")
+    defs = (radial("rayFade", [(0, "#fff3c4"), (0.35, "#ffe08a"), (1, "#ffd36b")],
+                   cx, cy, reach, opacity=[0.26, 0.12, 0])
+            + radial("halo", [(0, "#fff0b8"), (0.4, "#ffd36b"), (1, "#ffb020")],
+                     cx, cy, reach * 0.5, opacity=[0.30, 0.13, 0]))
+    body = (f'<path d="{"".join(wedges)}" fill="url(#rayFade)"/>'
+            f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(reach * 0.5)}" fill="url(#halo)"/>')
+    return defs, body
+
+
+def plate(rect):
+    """A plain dark plate on which the program writes its own text."""
+    x, y, w, h = rect
+    return (f'<rect x="{_fmt(x - 1.5)}" y="{_fmt(y - 1)}" width="{_fmt(w + 3)}" '
+            f'height="{_fmt(h + 2)}" rx="3" fill="#030812" stroke="#3d6a99" '
+            f'stroke-opacity="0.45" stroke-width="0.6"/>')
+
+
+# --- the title and the small pictures the program's labels lie over ----------------
+
+def title(font, left, right, baseline, size):
+    """ "VARNO'S SOCCER" in silver and HISTORY in gold, outlined, with a
+    shallow dark extrusion and a faint blue glow; centred between left and right."""
+    gap = size * 0.45
+    first, second = "VARNO'S SOCCER", "HISTORY"
+    sp = size * 0.03
+    w1 = font.width(first, size) + sp * (len(first) - 1)
+    w2 = font.width(second, size) + sp * (len(second) - 1)
+    x = (left + right) / 2 - (w1 + gap + w2) / 2
+    d1 = font.path(first, size, x, baseline, spacing=sp)
+    d2 = font.path(second, size, x + w1 + gap, baseline, spacing=sp)
+    both = d1 + d2
+    top = baseline - size * 0.73
+    defs = (linear("silver", [(0, "#ffffff"), (0.5, "#dfe8f5"), (0.56, "#a9bbd6"), (1, "#eef4ff")],
+                   0, top, 0, baseline, user=True)
+            + linear("goldTitle", [(0, "#fff4bf"), (0.5, "#f6cb4c"), (0.56, "#c98c12"), (1, "#ffe07a")],
+                     0, top, 0, baseline, user=True))
+    extrude = "".join(f'<path d="{both}" transform="translate({0.45 * k:.2f} {0.55 * k:.2f})"/>'
+                      for k in range(4, 0, -1))
+    body = (f'<path d="{both}" fill="none" stroke="#4da3ff" stroke-opacity="0.18" '
+            f'stroke-width="6" stroke-linejoin="round"/>'
+            f'<g fill="#01040c" stroke="#01040c" stroke-width="1.6" stroke-linejoin="round">{extrude}</g>'
+            f'<path d="{both}" fill="none" stroke="#071428" stroke-width="1.8" stroke-linejoin="round"/>'
+            f'<path d="{d1}" fill="url(#silver)"/>'
+            f'<path d="{d2}" fill="url(#goldTitle)"/>')
+    return defs, body
+
+
+def globe(rect):
+    """A blue globe with its grid, circled by a golden ring of stars."""
+    x, y, w, h = rect
+    cx, cy = x + w / 2, y + h / 2 + 0.5
+    r = min(w, h) * 0.40
+    rx, ry, tilt = r * 1.32, r * 0.36, -18
+    defs = (radial("globeSea", [(0, "#8fd0ff"), (0.45, "#2f7fd6"), (1, "#0a2a66")],
+                   0.36, 0.32, 0.75, user=False))
+    grid = []
+    for k in (-2, -1, 1, 2):  # parallels
+        dy = r * k / 3
+        half = math.sqrt(r * r - dy * dy)
+        grid.append(f"M{_fmt(cx - half)} {_fmt(cy + dy)}H{_fmt(cx + half)}")
+    grid.append(f"M{_fmt(cx - r)} {_fmt(cy)}H{_fmt(cx + r)}")
+    meridians = "".join(f'<ellipse cx="{_fmt(cx)}" cy="{_fmt(cy)}" rx="{_fmt(r * f)}" ry="{_fmt(r)}"/>'
+                        for f in (0.35, 0.72))
+    land = (f'M{_fmt(cx - r * 0.55)} {_fmt(cy - r * 0.55)}c{_fmt(r * .3)} -{_fmt(r * .2)} {_fmt(r * .5)} 0 '
+            f'{_fmt(r * .45)} {_fmt(r * .35)}s-{_fmt(r * .2)} {_fmt(r * .35)} -{_fmt(r * .1)} {_fmt(r * .8)}'
+            f's-{_fmt(r * .35)} -{_fmt(r * .45)} -{_fmt(r * .4)} -{_fmt(r * .75)}z'
+            f'M{_fmt(cx + r * 0.15)} {_fmt(cy - r * 0.6)}c{_fmt(r * .35)} -{_fmt(r * .1)} {_fmt(r * .65)} '
+            f'{_fmt(r * .15)} {_fmt(r * .55)} {_fmt(r * .5)}s-{_fmt(r * .35)} {_fmt(r * .1)} -{_fmt(r * .3)} '
+            f'{_fmt(r * .6)}s-{_fmt(r * .35)} -{_fmt(r * .35)} -{_fmt(r * .3)} -{_fmt(r * .65)}z')
+
+    def ring_arc(upper):
+        # half of the tilted ring: the upper half runs behind the globe
+        sweep = 0 if upper else 1
+        return (f'<path transform="rotate({tilt} {_fmt(cx)} {_fmt(cy)})" '
+                f'd="M{_fmt(cx - rx)} {_fmt(cy)}A{_fmt(rx)} {_fmt(ry)} 0 0 {sweep} {_fmt(cx + rx)} {_fmt(cy)}" '
+                f'fill="none" stroke="#f4c542" stroke-width="1.3"/>')
+
+    stars = []
+    for k in range(5):
+        a = math.radians(25 + 32.5 * k)
+        sx, sy = rx * math.cos(a), ry * math.sin(a)
+        t = math.radians(tilt)
+        px = cx + sx * math.cos(t) - sy * math.sin(t)
+        py = cy + sx * math.sin(t) + sy * math.cos(t)
+        stars.append(_star_path(px, py, 2.1))
+    body = (ring_arc(True)
+            + f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(r)}" fill="url(#globeSea)"/>'
+            + f'<path d="{land}" fill="#5fbf6a" opacity="0.85"/>'
+            + f'<g fill="none" stroke="#d8f0ff" stroke-opacity="0.45" stroke-width="0.5">'
+            + f'<path d="{"".join(grid)}"/>{meridians}</g>'
+            + f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(r)}" fill="none" stroke="#cfe8ff" '
+            + 'stroke-opacity="0.7" stroke-width="0.6"/>'
+            + ring_arc(False)
+            + f'<path d="{"".join(stars)}" fill="#ffe27a" stroke="#8a5a00" stroke-width="0.3"/>')
+    return defs, body
+
+
+def _star_path(cx, cy, r):
+    pts = []
+    for k in range(10):
+        rr = r if k % 2 == 0 else r * 0.42
+        a = math.radians(-90 + 36 * k)
+        pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
+    return "M" + "L".join(f"{_fmt(x)} {_fmt(y)}" for x, y in pts) + "Z"
+
+
+def close_mark(rect):
+    """A small round red button with a white X."""
+    x, y, w, h = rect
+    cx, cy = x + w / 2, y + h / 2
+    r = min(w, h) * 0.40
+    a = r * 0.42
+    defs = radial("closeRed", [(0, "#ff7a70"), (0.5, "#d3222c"), (1, "#6e0810")],
+                  0.38, 0.32, 0.8, user=False)
+    body = (f'<circle cx="{_fmt(cx + 0.5)}" cy="{_fmt(cy + 0.7)}" r="{_fmt(r)}" fill="#000" opacity="0.5"/>'
+            f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(r)}" fill="url(#closeRed)" '
+            f'stroke="#ffd0cc" stroke-opacity="0.8" stroke-width="0.7"/>'
+            f'<path d="M{_fmt(cx - a)} {_fmt(cy - a)}L{_fmt(cx + a)} {_fmt(cy + a)}'
+            f'M{_fmt(cx + a)} {_fmt(cy - a)}L{_fmt(cx - a)} {_fmt(cy + a)}" '
+            f'stroke="#fff" stroke-width="1.9" stroke-linecap="round"/>')
+    return defs, body
+
+
+def button(font, rect, text, uid):
+    """A pill-shaped golden-edged button with its words in the middle."""
+    x, y, w, h = rect
+    r = h / 2
+    defs = linear(uid, [(0, "#21497e"), (0.5, "#0f2a52"), (1, "#081834")], 0, 0, 0, 1)
+    size = min(h * 0.52, (w - 2 * r) / font.width(text, 1))
+    d = font.path(text, size, x + w / 2, y + h / 2 + size * 0.36, "middle", 0.2)
+    body = (f'<rect x="{_fmt(x + 0.6)}" y="{_fmt(y + 0.9)}" width="{_fmt(w)}" height="{_fmt(h)}" '
+            f'rx="{_fmt(r)}" fill="#000" opacity="0.5"/>'
+            f'<rect x="{_fmt(x)}" y="{_fmt(y)}" width="{_fmt(w)}" height="{_fmt(h)}" rx="{_fmt(r)}" '
+            f'fill="url(#{uid})" stroke="#f4c542" stroke-width="0.9"/>'
+            f'<rect x="{_fmt(x + 2)}" y="{_fmt(y + 1.5)}" width="{_fmt(w - 4)}" height="{_fmt(h * 0.38)}" '
+            f'rx="{_fmt(h * 0.19)}" fill="#fff" opacity="0.10"/>'
+            f'<path d="{d}" fill="#ffe27a"/>')
+    return defs, body
