@@ -128,10 +128,11 @@ void HomeWindow::build()
     makeClickable(trophy, QStringLiteral("MUNDIALES DE ZAVEVU"));
     connect(trophy, &ClickLabel::clicked, this, [] { windows::showInFront(windows::load(QStringLiteral("frmFIFA"))); });
 
-    // Host captions 0..16 (element 0 is 2002's), then hotspots 0..16.
-    for (int i = 0; i < 17; ++i) {
-        const Edition &e = editions()[i];
-        hostCaption(e.hostCaptionElement, e, kHotspots[i], this);
+    // Host captions by element, 0 (2002's) lowest, then hotspots 0..16.
+    for (int element = 0; element < 17; ++element) {
+        for (int i = 0; i < 17; ++i)
+            if (editions()[i].hostCaptionElement == element)
+                hostCaption(element, editions()[i], kHotspots[i], this);
     }
     for (int i = 0; i < 17; ++i)
         hotspot(i, this);

@@ -1,0 +1,186 @@
+// The main window as a user meets it: what lies where, what a click reaches
+// through the stacking order, the about box and the web link.
+#include "support.h"
+
+#include "core/start.h"
+#include "core/twips.h"
+#include "core/widgets/picturebox.h"
+#include "ui/front/about.h"
+
+#include <QUrl>
+
+using namespace testing;
+using namespace zavevu;
+
+class HomeWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void designOfTheWindow();
+    void controlsInStackingOrder();
+    void captionsAndFonts();
+    void clickReachesTheRightControl_data();
+    void clickReachesTheRightControl();
+    void trophyOpensTheSummaryOnce();
+    void globeTooltipAppearsOnMovement();
+    void aboutBoxThenEnd();
+    void webLinkFailureIsSwallowed();
+
+private:
+    QWidget *m_home = nullptr;
+    QStringList m_opened;
+    int m_quits = 0;
+};
+
+void HomeWindow::init()
+{
+    m_opened.clear();
+    m_quits = 0;
+    about::setUrlOpener([this](const QUrl &url) {
+        m_opened << url.toString();
+        throw std::runtime_error("no browser");
+        return false;
+    });
+    about::setQuitter([this] { ++m_quits; });
+    m_home = start();
+    QVERIFY(QTest::qWaitForWindowExposed(m_home));
+}
+
+void HomeWindow::cleanup()
+{
+    about::setUrlOpener(nullptr);
+    about::setQuitter(nullptr);
+    about::setPresenter(nullptr);
+    closeEverything();
+}
+
+void HomeWindow::designOfTheWindow()
+{
+    QCOMPARE(m_home->objectName(), QStringLiteral("frmHome"));
+    QCOMPARE(m_home->size(), twipsSize(8685, 5985));
+    QCOMPARE(m_home->pos(), twipsPoint(1845, 1275));
+    QVERIFY(m_home->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(m_home->windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry
+    QCOMPARE(m_home->palette().color(QPalette::Window), QColor(Qt::black));
+    QVERIFY(!m_home->windowIcon().isNull());
+    auto *map = control<PictureBox>(m_home, "Image1");
+    QCOMPARE(map->geometry(), twipsRect(30, -30, 8625, 5805));
+    QCOMPARE(map->picture(), QStringLiteral("map"));
+}
+
+void HomeWindow::controlsInStackingOrder()
+{
+    const QStringList topFirst = [] {
+        QStringList l{"Label8", "Label7", "Label6", "Label3(17)", "Label5(18)", "Label5(17)", "lblWWW"};
+        for (int i = 16; i >= 0; --i)
+            l << QStringLiteral("Label3(%1)").arg(i);
+        for (int i = 16; i >= 0; --i)
+            l << QStringLiteral("Label5(%1)").arg(i);
+        l << "Label4" << "Label2" << "Label1" << "Image1";
+        return l;
+    }();
+    QStringList actual;
+    const QObjectList children = m_home->children();
+    for (auto it = children.crbegin(); it != children.crend(); ++it)
+        if (qobject_cast<QWidget *>(*it))
+            actual << (*it)->objectName();
+    QCOMPARE(actual, topFirst);
+}
+
+void HomeWindow::captionsAndFonts()
+{
+    QCOMPARE(caption(m_home, "Label8"), QStringLiteral("Version 1.05"));
+    QCOMPARE(caption(m_home, "Label5(0)"), QStringLiteral("COREA / JAPON 2002"));
+    QCOMPARE(caption(m_home, "Label5(15)"), QStringLiteral("E.E.U.U. 1994"));
+    QCOMPARE(caption(m_home, "Label5(18)"), QStringLiteral("ALEMANIA 2006"));
+    QCOMPARE(caption(m_home, "Label5(17)"), QString());
+    QVERIFY(caption(m_home, "lblWWW").endsWith(QLatin1String(".example")));
+    QCOMPARE(control<QLabel>(m_home, "Label5(17)")->size(), twipsSize(1305, 195));
+    // Host captions keep their left and top as they size to their text.
+    auto *brasil = control<QLabel>(m_home, "Label5(4)");
+    QCOMPARE(brasil->pos(), twipsPoint(7230, 1980));
+    QCOMPARE(brasil->font().pixelSize(), 11);
+    QCOMPARE(control<QLabel>(m_home, "Label8")->font().bold(), true);
+}
+
+void HomeWindow::clickReachesTheRightControl_data()
+{
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<int>("edition");      // 0: no edition chosen
+    QTest::newRow("caption BRASIL 1950 under hotspot 3") << QPoint(7400, 2050) << 4;
+    QTest::newRow("left part of ALEMANIA 2006, outside hotspot 17") << QPoint(2200, 900) << 0;
+    QTest::newRow("right part of ALEMANIA 2006") << QPoint(3300, 900) << 18;
+    QTest::newRow("patch over hotspot 8") << QPoint(5500, 5350) << 0;
+    QTest::newRow("higher in hotspot 8") << QPoint(5500, 4900) << 9;
+    QTest::newRow("Version label over the map") << QPoint(4300, 1750) << 0;
+    QTest::newRow("overlap of hotspots 16 and 15: the higher wins") << QPoint(1500, 1955) << 17;
+}
+
+void HomeWindow::clickReachesTheRightControl()
+{
+    QFETCH(QPoint, twips);
+    QFETCH(int, edition);
+    clickAt(m_home, twipsPoint(twips.x(), twips.y()));
+    QCOMPARE(int(Module1::MundialActual), edition);
+    QCOMPARE(m_home->pos(), twipsPoint(1845, 1275)); // a click is no drag
+}
+
+void HomeWindow::trophyOpensTheSummaryOnce()
+{
+    click(control(m_home, "Label4"));
+    QWidget *summary = window("frmFIFA");
+    QVERIFY(summary && summary->isVisible());
+    summary->move(40, 50);
+    click(control(m_home, "Label4"));
+    QCOMPARE(window("frmFIFA"), summary);
+    QCOMPARE(summary->pos(), QPoint(40, 50));
+    QCOMPARE(openWindowsNamed("frmFIFA").size(), 1);
+}
+
+void HomeWindow::globeTooltipAppearsOnMovement()
+{
+    QWidget *globe = control(m_home, "Label2");
+    QCOMPARE(globe->toolTip(), QString());
+    QTest::mouseMove(m_home->windowHandle(), globe->geometry().center());
+    QApplication::processEvents();
+    QCOMPARE(globe->toolTip(),
+             QStringLiteral("OTROS TORNEOS: COPA INTERCONTINENTAL, LIBERTADORES, UEFA CHAMPION LEAGUE"));
+}
+
+void HomeWindow::aboutBoxThenEnd()
+{
+    QString shownTitle, shownText;
+    about::setPresenter([&](QWidget *, const QString &title, const QString &text) {
+        shownTitle = title;
+        shownText = text;
+        QCOMPARE(m_quits, 0); // the program ends only after the box
+    });
+    openEdition(13);
+    click(control(m_home, "Label1"));
+    QCOMPARE(shownTitle, QStringLiteral("Zivazo"));
+    const QStringList lines = shownText.split(QStringLiteral("\r\n"));
+    QCOMPARE(lines.size(), 15);
+    QCOMPARE(lines[0], QStringLiteral("VARNO'S SOCCER"));
+    QCOMPARE(lines[1], QStringLiteral("IRVAL TESKEV"));
+    QCOMPARE(lines[3], lines[3].toUpper());
+    QVERIFY(lines[3].endsWith(QLatin1String(".EXAMPLE")));
+    QCOMPARE(lines[4], QString());
+    QCOMPARE(lines[13], QStringLiteral("VARNO'S SOCCER"));
+    for (int i = 5; i < 15; ++i)
+        QVERIFY(!lines[i].isEmpty() && lines[i] == lines[i].toUpper());
+    QVERIFY(!shownText.endsWith(QLatin1String("\r\n")));
+    QCOMPARE(m_quits, 1);
+}
+
+void HomeWindow::webLinkFailureIsSwallowed()
+{
+    click(control(m_home, "lblWWW"));
+    QCOMPARE(m_opened, QStringList{"http://www.irvalteskev.example"});
+    QVERIFY(m_home->isVisible());
+    QCOMPARE(m_home->pos(), twipsPoint(1845, 1275));
+}
+
+QTEST_MAIN(HomeWindow)
+#include "tst_home_window.moc"

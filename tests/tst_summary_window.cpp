@@ -1,0 +1,129 @@
+// The summary table: its grid, what a cell opens, the header cells that open
+// nothing, and the close label that closes only the table.
+#include "support.h"
+
+#include "core/start.h"
+#include "core/twips.h"
+
+using namespace testing;
+using namespace zavevu;
+
+class SummaryWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { closeEverything(); }
+
+    void grid_data();
+    void grid();
+    void cellOpensItsEdition_data();
+    void cellOpensItsEdition();
+    void headerCellsDoNothing();
+    void twoRowsOfOneWindowRefillIt();
+    void closeLabelClosesOnlyTheTable();
+
+private:
+    QWidget *m_table = nullptr;
+};
+
+void SummaryWindow::init()
+{
+    QWidget *home = start();
+    click(control(home, "Label4"));
+    m_table = window("frmFIFA");
+    QVERIFY(m_table);
+}
+
+void SummaryWindow::grid_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QColor>("background");
+    QTest::addColumn<bool>("bold");
+    const QColor green(192, 255, 192), yellow(255, 255, 192), cyan(192, 255, 255);
+    QTest::newRow("AÑO") << 0 << "AÑO" << QRect(300, 510, 855, 225) << green << true;
+    QTest::newRow("SEGUNDO") << 54 << "SEGUNDO" << QRect(3870, 510, 1245, 225) << green << true;
+    QTest::newRow("1930") << 1 << "1930" << QRect(300, 870, 855, 225) << yellow << true;
+    QTest::newRow("Italia 1934 host") << 20 << "Italia" << QRect(1290, 1140, 1200, 225) << cyan << false;
+    QTest::newRow("Hungría 1938") << 57 << "Hungría" << QRect(3870, 1410, 1245, 225) << yellow << false;
+    QTest::newRow("U.S.A. 1994") << 33 << "U.S.A." << QRect(1290, 870 + 270 * 14, 1200, 225) << yellow << false;
+    QTest::newRow("Japón 2002") << 35 << "Japón" << QRect(1290, 870 + 270 * 16, 1200, 225) << yellow << false;
+    QTest::newRow("Brasil 2002 champion") << 53 << "Brasil" << QRect(2580, 870 + 270 * 16, 1200, 225) << yellow << true;
+}
+
+void SummaryWindow::grid()
+{
+    QFETCH(int, element);
+    QFETCH(QString, text);
+    QFETCH(QRect, twips);
+    QFETCH(QColor, background);
+    QFETCH(bool, bold);
+    auto *cell = control<QLabel>(m_table, QStringLiteral("Label1(%1)").arg(element));
+    QVERIFY(cell);
+    QCOMPARE(cell->text(), text);
+    QCOMPARE(cell->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    QCOMPARE(cell->palette().color(QPalette::Window), background);
+    QVERIFY(cell->autoFillBackground());
+    QCOMPARE(cell->font().bold(), bold);
+    QVERIFY(!control(m_table, "Label1(72)"));
+}
+
+void SummaryWindow::cellOpensItsEdition_data()
+{
+    QTest::addColumn<int>("element");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("1934 year") << 2 << "MUNDIAL ITALIA - 1934";
+    QTest::newRow("Argentina 1986 champion") << 36 + 13 << "MUNDIAL MEXICO - 1986";
+    QTest::newRow("Alemania 2002 runner-up") << 54 + 17 << "MUNDIAL COREA/JAPON - 2002";
+}
+
+void SummaryWindow::cellOpensItsEdition()
+{
+    QFETCH(int, element);
+    QFETCH(QString, title);
+    click(control(m_table, QStringLiteral("Label1(%1)").arg(element)));
+    QCOMPARE(int(Module1::MundialActual), element % 18);
+    QCOMPARE(window("frmFinales")->windowTitle(), title);
+    QVERIFY(window("frmFIFA")); // the table stays open
+}
+
+void SummaryWindow::headerCellsDoNothing()
+{
+    openEdition(14);
+    for (int element : {0, 18, 36, 54})
+        click(control(m_table, QStringLiteral("Label1(%1)").arg(element)));
+    QCOMPARE(int(Module1::MundialActual), 14);
+    QCOMPARE(window("frmFinales")->windowTitle(), QStringLiteral("MUNDIAL ITALIA - 1990"));
+
+    closeEverything();
+    init();
+    click(control(m_table, "Label1(0)"));
+    QVERIFY(!window("frmFinales")); // nothing opens before a choice either
+    QCOMPARE(int(Module1::MundialActual), 0);
+}
+
+void SummaryWindow::twoRowsOfOneWindowRefillIt()
+{
+    click(control(m_table, "Label1(16)")); // 1998
+    QWidget *w = window("frmFinales");
+    click(control(m_table, "Label1(32)")); // Italia, host of 1990
+    QCOMPARE(window("frmFinales"), w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("MUNDIAL ITALIA - 1990"));
+}
+
+void SummaryWindow::closeLabelClosesOnlyTheTable()
+{
+    click(control(m_table, "Label1(3)")); // 1938
+    QCOMPARE(caption(m_table, "Label3"), QStringLiteral("X"));
+    click(control(m_table, "Label3"));
+    QVERIFY(!window("frmFIFA"));
+    QVERIFY(window("frmFinales"));
+    QVERIFY(window("frmHome"));
+    // Reopened, it is built again from its design.
+    click(control(window("frmHome"), "Label4"));
+    QVERIFY(window("frmFIFA"));
+}
+
+QTEST_MAIN(SummaryWindow)
+#include "tst_summary_window.moc"
