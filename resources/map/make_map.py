@@ -34,9 +34,13 @@ from flags import _fmt  # noqa: E402
 from trophy import trophy  # noqa: E402
 
 LETTERING_PT = 8.0
-# A caption label grows to its text; its height is one line of 8.25 pt
-# Verdana, about 13 logical pixels (195 twips), whatever its design height.
+# A caption label grows to fit its words from its fixed left and top: one
+# line of 8.25 pt Verdana, about 13 logical pixels (195 twips) high whatever
+# its design height, and where Verdana is missing (DejaVu Sans stands in) a
+# little narrower than its design width. The map's lettering keeps inside
+# the smaller of the two so that no letter peeks out beside a caption.
 CAPTION_LINE_TWIPS = 195
+CAPTION_PX = 8.25 * 96 / 72
 
 
 def flag_places():
@@ -57,12 +61,22 @@ def flag_places():
     return out
 
 
-def lettering(font, i):
+def caption_cover(n, narrow_font):
+    """The part of caption n's design rectangle that its label always
+    covers, in twips: one line high, as wide as its words; the 1970 patch
+    keeps its fixed size."""
+    text, (x, y, w, h) = L.CAPTIONS[n]
+    if n != L.PATCH_1970:
+        w = min(w, narrow_font.width(text, CAPTION_PX) * 15)
+        h = min(h, CAPTION_LINE_TWIPS)
+    return x, y, w, min(h, L.VISIBLE_BOTTOM - y)
+
+
+def lettering(font, narrow_font, i):
     """White words of the map under caption i's label (or the 1970 patch)."""
     text = L.lettering_text(i)
-    tx, ty, tw, th = L.lettering_rect(i)
-    th = min(th, CAPTION_LINE_TWIPS)
-    x, y, w, h = L.rect_to_pic((tx, ty, tw, th))
+    n = L.PATCH_1970 if i == 8 else L.CAPTION_OF[i]
+    x, y, w, h = L.rect_to_pic(caption_cover(n, narrow_font))
     size = LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
     size = min(size, (w - 1.0) / font.width(text, 1))
     baseline = y + h / 2 + 0.73 * size / 2
@@ -107,8 +121,10 @@ def build(debug=False):
     add(scenery.sky(W, H, centre))
     add(scenery.stands(W))
     add(scenery.pitch(W, H, centre))
+    add(scenery.beams(W, H))
     add(scenery.rays(centre, 175))
     body.append(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
+    add(scenery.orbit((centre[0] - 4, centre[1] - 2), 178, 127))
     body.append(scenery.plate(L.rect_to_pic(L.LABEL8)))
     body.append(scenery.plate(L.rect_to_pic(L.LBLWWW)))
     add(trophy(bold, cup))
@@ -124,12 +140,15 @@ def build(debug=False):
         bh = min(bh, H - by) - 4  # the label runs past the picture's foot
         add(scenery.button(bold, (bx + 3, by + 2, bw - 6, bh - 1), "OTROS TORNEOS", f"btn{k}"))
 
+    book = glyphs.Font(glyphs.DEJAVU_BOOK)
+    for n in L.CAPTIONS:
+        body.append(scenery.caption_bed(L.rect_to_pic(caption_cover(n, book))))
     places = flag_places()
     for i, placed in places.items():
         for k, (design, rect) in enumerate(placed):
             phase = flags.PHASES[(i + 2 * k) % len(flags.PHASES)]
             body.append(flags.render(design, rect, phase))
-    letters = "".join(lettering(bold, i) for i in range(len(L.HOTSPOTS)))
+    letters = "".join(lettering(bold, book, i) for i in range(len(L.HOTSPOTS)))
     body.append(f'<g fill="#fff">{letters}</g>')
     if debug:
         body.append(debug_overlay())

@@ -130,11 +130,28 @@ def rays(centre, reach):
 
 
 def plate(rect):
-    """A plain dark plate on which the program writes its own text."""
+    """A plain dark plate on which the program writes its own text, with
+    a soft dark fringe and a thin cool edge."""
     x, y, w, h = rect
-    return (f'<rect x="{_fmt(x - 1.5)}" y="{_fmt(y - 1)}" width="{_fmt(w + 3)}" '
-            f'height="{_fmt(h + 2)}" rx="3" fill="#030812" stroke="#3d6a99" '
-            f'stroke-opacity="0.45" stroke-width="0.6"/>')
+    fringe = "".join(
+        f'<rect x="{_fmt(x - k)}" y="{_fmt(y - k)}" width="{_fmt(w + 2 * k)}" '
+        f'height="{_fmt(h + 2 * k)}" rx="{_fmt(h / 2 + k)}" fill="#020610" opacity="0.22"/>'
+        for k in (4.5, 3, 1.5))
+    return (fringe +
+            f'<rect x="{_fmt(x - 1)}" y="{_fmt(y - 0.8)}" width="{_fmt(w + 2)}" '
+            f'height="{_fmt(h + 1.6)}" rx="{_fmt(h / 2 + 0.8)}" fill="#040a16" '
+            f'stroke="#6fc3d8" stroke-opacity="0.35" stroke-width="0.6"/>')
+
+
+def caption_bed(rect):
+    """A soft black bed under a host caption, so that the program's opaque
+    black caption label sits in the picture as if it belonged there."""
+    x, y, w, h = rect
+    layers = [(3.2, 0.18), (2.0, 0.3), (0.9, 0.55)]
+    out = [f'<rect x="{_fmt(x - k)}" y="{_fmt(y - k)}" width="{_fmt(w + 2 * k)}" '
+           f'height="{_fmt(h + 2 * k)}" rx="{_fmt(2 + k)}" fill="#000" opacity="{op}"/>'
+           for k, op in layers]
+    return "".join(out)
 
 
 # --- the title and the small pictures the program's labels lie over ----------------
@@ -192,7 +209,7 @@ def globe(rect):
 
     def ring_arc(upper):
         # half of the tilted ring: the upper half runs behind the globe
-        sweep = 0 if upper else 1
+        sweep = 1 if upper else 0
         return (f'<path transform="rotate({tilt} {_fmt(cx)} {_fmt(cy)})" '
                 f'd="M{_fmt(cx - rx)} {_fmt(cy)}A{_fmt(rx)} {_fmt(ry)} 0 0 {sweep} {_fmt(cx + rx)} {_fmt(cy)}" '
                 f'fill="none" stroke="#f4c542" stroke-width="1.3"/>')
@@ -258,3 +275,28 @@ def button(font, rect, text, uid):
             f'rx="{_fmt(h * 0.19)}" fill="#fff" opacity="0.10"/>'
             f'<path d="{d}" fill="#ffe27a"/>')
     return defs, body
+
+
+def beams(w, h):
+    """Two broad floodlight beams slanting down from the top corners."""
+    defs = (linear("beamL", [(0, "#d8e8ff"), (1, "#d8e8ff")], 40, -10, 260, 330,
+                   opacity=[0.10, 0], user=True)
+            + linear("beamR", [(0, "#d8e8ff"), (1, "#d8e8ff")], w - 40, -10, w - 260, 330,
+                     opacity=[0.10, 0], user=True))
+    body = (f'<path d="M20 -5L75 -5L330 {h}L150 {h}Z" fill="url(#beamL)"/>'
+            f'<path d="M{w - 20} -5L{w - 75} -5L{w - 330} {h}L{w - 150} {h}Z" fill="url(#beamR)"/>')
+    return defs, body
+
+
+def orbit(centre, rx, ry):
+    """A faint golden track round the trophy on which the flags stand."""
+    cx, cy = centre
+    dots = "".join(
+        f'<circle cx="{_fmt(cx + rx * math.cos(a))}" cy="{_fmt(cy + ry * math.sin(a))}" r="0.7"/>'
+        for a in (2 * math.pi * (k + 0.5) / 36 for k in range(36)))
+    body = (f'<ellipse cx="{_fmt(cx)}" cy="{_fmt(cy)}" rx="{_fmt(rx)}" ry="{_fmt(ry)}" fill="none" '
+            f'stroke="#f4c542" stroke-opacity="0.16" stroke-width="3"/>'
+            f'<ellipse cx="{_fmt(cx)}" cy="{_fmt(cy)}" rx="{_fmt(rx)}" ry="{_fmt(ry)}" fill="none" '
+            f'stroke="#ffe7a0" stroke-opacity="0.35" stroke-width="0.5"/>'
+            f'<g fill="#ffe7a0" opacity="0.5">{dots}</g>')
+    return "", body
