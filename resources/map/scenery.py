@@ -29,7 +29,7 @@ def linear(uid, pairs, x1=0, y1=0, x2=1, y2=0, opacity=None, user=False):
 def radial(uid, pairs, cx, cy, r, opacity=None, user=True):
     units = ' gradientUnits="userSpaceOnUse"' if user else ""
     return (f'<radialGradient id="{uid}"{units} cx="{_fmt(cx)}" cy="{_fmt(cy)}" '
-            f'r="{_fmt(r)}" fx="{_fmt(cx)}" fy="{_fmt(cy)}">{stops(pairs, opacity)}</radialGradient>')
+            f'r="{_fmt(r)}">{stops(pairs, opacity)}</radialGradient>')
 
 
 # --- the night sky and the pitch -------------------------------------------------
@@ -173,11 +173,11 @@ def title(font, left, right, baseline, size):
                    0, top, 0, baseline, user=True)
             + linear("goldTitle", [(0, "#fff4bf"), (0.5, "#f6cb4c"), (0.56, "#c98c12"), (1, "#ffe07a")],
                      0, top, 0, baseline, user=True))
-    extrude = "".join(f'<path d="{both}" transform="translate({0.45 * k:.2f} {0.55 * k:.2f})"/>'
-                      for k in range(4, 0, -1))
+    extrude = "".join(f'<path d="{both}" transform="translate({0.9 * k:.2f} {1.1 * k:.2f})"/>'
+                      for k in (2, 1))
     body = (f'<path d="{both}" fill="none" stroke="#4da3ff" stroke-opacity="0.18" '
             f'stroke-width="6" stroke-linejoin="round"/>'
-            f'<g fill="#01040c" stroke="#01040c" stroke-width="1.6" stroke-linejoin="round">{extrude}</g>'
+            f'<g fill="#01040c" stroke="#01040c" stroke-width="2" stroke-linejoin="round">{extrude}</g>'
             f'<path d="{both}" fill="none" stroke="#071428" stroke-width="1.8" stroke-linejoin="round"/>'
             f'<path d="{d1}" fill="url(#silver)"/>'
             f'<path d="{d2}" fill="url(#goldTitle)"/>')
