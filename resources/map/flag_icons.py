@@ -20,7 +20,11 @@ KEPT_ATTRS = ("fill", "stroke", "stroke-width", "stroke-linecap", "stroke-linejo
 
 
 def _tree(code):
-    return ET.parse(os.path.join(PACKAGE, "flags", "4x3", code + ".svg")).getroot()
+    path = os.path.join(PACKAGE, "flags", "4x3", code + ".svg")
+    if not os.path.exists(path):
+        raise SystemExit(f"{path} is missing: install flag-icons@7.6.0 with npm and "
+                         "point FLAG_ICONS at its folder (see make_map.py)")
+    return ET.parse(path).getroot()
 
 
 def _leaves(node):

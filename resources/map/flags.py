@@ -9,6 +9,7 @@ import math
 
 import flag_icons
 import pathfmt
+from pathfmt import num as fmt
 
 WAVE = 0.05  # wave height as a share of the flag's height, either way
 
@@ -244,11 +245,6 @@ FLAGS = {
 
 # --- the cloth ----------------------------------------------------------------
 
-def _fmt(v, places=2):
-    s = f"{v:.{places}f}".rstrip("0").rstrip(".")
-    return "0" if s in ("", "-0") else s
-
-
 class Cloth:
     """Maps a design's canvas onto a place on the map, bent by a wave that
     grows from the hoist to the fly."""
@@ -314,7 +310,7 @@ class Cloth:
         tx = px - cu * self.sx
         ty = py - cv * self.sy
         return (f'<g transform="matrix({self.sx:.5f} 0 0 {self.sy:.5f} '
-                f'{_fmt(tx)} {_fmt(ty)})">{svg}</g>')
+                f'{fmt(tx)} {fmt(ty)})">{svg}</g>')
 
     def shading_stops(self):
         """Light where the cloth turns up towards the light, dark where it

@@ -2,15 +2,17 @@
 """Writes map.svg, the picture of the main window: eighteen host flags in a
 ring round the trophy, in a night stadium.
 
-How to run (Python 3.8+, standard library only):
+How to run (Python 3.8+, standard library only), from the repository root:
 
-    # once, outside the source tree: the flag-icons emblems (MIT)
-    mkdir -p /work/scratch-map && cd /work/scratch-map && npm install flag-icons@7.6.0
-    # needs the DejaVu fonts (Debian: fonts-dejavu-core) for the lettering
-    python3 resources/map/make_map.py            # writes resources/map/map.svg
-    python3 resources/map/make_map.py --debug /tmp/map-debug.svg
+    # once, outside the source tree: the emblems come from flag-icons (MIT)
+    npm install --prefix /tmp/map-npm flag-icons@7.6.0
+    # the words are drawn from DejaVu Sans (Debian: fonts-dejavu-core)
+    FLAG_ICONS=/tmp/map-npm/node_modules/flag-icons python3 resources/map/make_map.py
+    # the same, plus a copy with the window's controls outlined
+    FLAG_ICONS=... python3 resources/map/make_map.py --debug /tmp/map-debug.svg
 
-FLAG_ICONS=/path/to/node_modules/flag-icons overrides where the package is.
+Without FLAG_ICONS the package is looked for in
+/work/scratch-map/node_modules/flag-icons. The output is the same on every run.
 It prints, for every edition, the centre of its flag and the control that a
 click there reaches, which must be that edition's hotspot. --debug also
 writes a copy with the window's click areas and captions outlined.
@@ -30,7 +32,7 @@ import flags  # noqa: E402
 import glyphs  # noqa: E402
 import map_layout as L  # noqa: E402
 import scenery  # noqa: E402
-from flags import _fmt  # noqa: E402
+from pathfmt import num as fmt  # noqa: E402
 from trophy import trophy  # noqa: E402
 
 LETTERING_PT = 8.0
@@ -168,7 +170,7 @@ def debug_overlay():
 
     def box(rect, colour, label=""):
         x, y, w, h = L.rect_to_pic(rect)
-        out.append(f'<rect x="{_fmt(x)}" y="{_fmt(y)}" width="{_fmt(w)}" height="{_fmt(h)}" '
+        out.append(f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" '
                    f'fill="none" stroke="{colour}" stroke-width="0.6"/>')
     for i, r in enumerate(L.HOTSPOTS):
         box(r, "#00ff00")

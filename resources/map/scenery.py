@@ -6,7 +6,7 @@ returns (defs, body) SVG strings.
 """
 import math
 
-from flags import _fmt
+from pathfmt import num as fmt
 
 GOLD_STOPS = [(0, "#5c3d06"), (0.16, "#b8841a"), (0.34, "#f7d774"), (0.44, "#fff6cf"),
               (0.56, "#f2c44a"), (0.76, "#a8730f"), (0.9, "#6e4a08"), (1, "#4a3104")]
@@ -22,14 +22,14 @@ def stops(pairs, opacity=None):
 
 def linear(uid, pairs, x1=0, y1=0, x2=1, y2=0, opacity=None, user=False):
     units = ' gradientUnits="userSpaceOnUse"' if user else ""
-    return (f'<linearGradient id="{uid}"{units} x1="{_fmt(x1)}" y1="{_fmt(y1)}" '
-            f'x2="{_fmt(x2)}" y2="{_fmt(y2)}">{stops(pairs, opacity)}</linearGradient>')
+    return (f'<linearGradient id="{uid}"{units} x1="{fmt(x1)}" y1="{fmt(y1)}" '
+            f'x2="{fmt(x2)}" y2="{fmt(y2)}">{stops(pairs, opacity)}</linearGradient>')
 
 
 def radial(uid, pairs, cx, cy, r, opacity=None, user=True):
     units = ' gradientUnits="userSpaceOnUse"' if user else ""
-    return (f'<radialGradient id="{uid}"{units} cx="{_fmt(cx)}" cy="{_fmt(cy)}" '
-            f'r="{_fmt(r)}">{stops(pairs, opacity)}</radialGradient>')
+    return (f'<radialGradient id="{uid}"{units} cx="{fmt(cx)}" cy="{fmt(cy)}" '
+            f'r="{fmt(r)}">{stops(pairs, opacity)}</radialGradient>')
 
 
 # --- the night sky and the pitch -------------------------------------------------
@@ -64,7 +64,7 @@ def stands(w):
         seed = (seed * 1103515245 + 12345) % 2 ** 31
         r = 0.35 + (seed % 100) / 100 * 0.55
         op = 0.25 + (seed % 37) / 37 * 0.55
-        body.append(f'<circle cx="{_fmt(x)}" cy="{_fmt(y)}" r="{_fmt(r)}" fill="#fff" opacity="{op:.2f}"/>')
+        body.append(f'<circle cx="{fmt(x)}" cy="{fmt(y)}" r="{fmt(r)}" fill="#fff" opacity="{op:.2f}"/>')
     return "", "".join(body)
 
 
@@ -82,7 +82,7 @@ def pitch(w, h, centre):
         return cx + s * half, y
 
     def line(pts):
-        return "M" + "L".join(f"{_fmt(x)} {_fmt(y)}" for x, y in pts)
+        return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in pts)
 
     stripes = []
     for k in range(-6, 6):
@@ -105,7 +105,7 @@ def pitch(w, h, centre):
     body = (f'<path d="{"".join(stripes)}" fill="#7fb2ff" opacity="0.035"/>'
             f'<path d="{"".join(marks)}" fill="none" stroke="#cfe3ff" stroke-opacity="0.17" '
             f'stroke-width="0.8"/>'
-            f'<circle cx="{_fmt(mid[0])}" cy="{_fmt(mid[1])}" r="1.2" fill="#cfe3ff" opacity="0.2"/>')
+            f'<circle cx="{fmt(mid[0])}" cy="{fmt(mid[1])}" r="1.2" fill="#cfe3ff" opacity="0.2"/>')
     return "", body
 
 
@@ -117,15 +117,15 @@ def rays(centre, reach):
     for k in range(n):
         a0 = 2 * math.pi * k / n
         a1 = a0 + math.pi / n * 0.8
-        wedges.append(f"M{_fmt(cx)} {_fmt(cy)}"
-                      f"L{_fmt(cx + reach * math.cos(a0))} {_fmt(cy + reach * math.sin(a0))}"
-                      f"L{_fmt(cx + reach * math.cos(a1))} {_fmt(cy + reach * math.sin(a1))}Z")
+        wedges.append(f"M{fmt(cx)} {fmt(cy)}"
+                      f"L{fmt(cx + reach * math.cos(a0))} {fmt(cy + reach * math.sin(a0))}"
+                      f"L{fmt(cx + reach * math.cos(a1))} {fmt(cy + reach * math.sin(a1))}Z")
     defs = (radial("rayFade", [(0, "#fff3c4"), (0.35, "#ffe08a"), (1, "#ffd36b")],
                    cx, cy, reach, opacity=[0.26, 0.12, 0])
             + radial("halo", [(0, "#fff0b8"), (0.4, "#ffd36b"), (1, "#ffb020")],
                      cx, cy, reach * 0.5, opacity=[0.30, 0.13, 0]))
     body = (f'<path d="{"".join(wedges)}" fill="url(#rayFade)"/>'
-            f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(reach * 0.5)}" fill="url(#halo)"/>')
+            f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(reach * 0.5)}" fill="url(#halo)"/>')
     return defs, body
 
 
@@ -134,12 +134,12 @@ def plate(rect):
     a soft dark fringe and a thin cool edge."""
     x, y, w, h = rect
     fringe = "".join(
-        f'<rect x="{_fmt(x - k)}" y="{_fmt(y - k)}" width="{_fmt(w + 2 * k)}" '
-        f'height="{_fmt(h + 2 * k)}" rx="{_fmt(h / 2 + k)}" fill="#020610" opacity="0.22"/>'
+        f'<rect x="{fmt(x - k)}" y="{fmt(y - k)}" width="{fmt(w + 2 * k)}" '
+        f'height="{fmt(h + 2 * k)}" rx="{fmt(h / 2 + k)}" fill="#020610" opacity="0.22"/>'
         for k in (4.5, 3, 1.5))
     return (fringe +
-            f'<rect x="{_fmt(x - 1)}" y="{_fmt(y - 0.8)}" width="{_fmt(w + 2)}" '
-            f'height="{_fmt(h + 1.6)}" rx="{_fmt(h / 2 + 0.8)}" fill="#040a16" '
+            f'<rect x="{fmt(x - 1)}" y="{fmt(y - 0.8)}" width="{fmt(w + 2)}" '
+            f'height="{fmt(h + 1.6)}" rx="{fmt(h / 2 + 0.8)}" fill="#040a16" '
             f'stroke="#6fc3d8" stroke-opacity="0.35" stroke-width="0.6"/>')
 
 
@@ -148,8 +148,8 @@ def caption_bed(rect):
     black caption label sits in the picture as if it belonged there."""
     x, y, w, h = rect
     layers = [(3.2, 0.18), (2.0, 0.3), (0.9, 0.55)]
-    out = [f'<rect x="{_fmt(x - k)}" y="{_fmt(y - k)}" width="{_fmt(w + 2 * k)}" '
-           f'height="{_fmt(h + 2 * k)}" rx="{_fmt(2 + k)}" fill="#000" opacity="{op}"/>'
+    out = [f'<rect x="{fmt(x - k)}" y="{fmt(y - k)}" width="{fmt(w + 2 * k)}" '
+           f'height="{fmt(h + 2 * k)}" rx="{fmt(2 + k)}" fill="#000" opacity="{op}"/>'
            for k, op in layers]
     return "".join(out)
 
@@ -196,22 +196,22 @@ def globe(rect):
     for k in (-2, -1, 1, 2):  # parallels
         dy = r * k / 3
         half = math.sqrt(r * r - dy * dy)
-        grid.append(f"M{_fmt(cx - half)} {_fmt(cy + dy)}H{_fmt(cx + half)}")
-    grid.append(f"M{_fmt(cx - r)} {_fmt(cy)}H{_fmt(cx + r)}")
-    meridians = "".join(f'<ellipse cx="{_fmt(cx)}" cy="{_fmt(cy)}" rx="{_fmt(r * f)}" ry="{_fmt(r)}"/>'
+        grid.append(f"M{fmt(cx - half)} {fmt(cy + dy)}H{fmt(cx + half)}")
+    grid.append(f"M{fmt(cx - r)} {fmt(cy)}H{fmt(cx + r)}")
+    meridians = "".join(f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(r * f)}" ry="{fmt(r)}"/>'
                         for f in (0.35, 0.72))
-    land = (f'M{_fmt(cx - r * 0.55)} {_fmt(cy - r * 0.55)}c{_fmt(r * .3)} -{_fmt(r * .2)} {_fmt(r * .5)} 0 '
-            f'{_fmt(r * .45)} {_fmt(r * .35)}s-{_fmt(r * .2)} {_fmt(r * .35)} -{_fmt(r * .1)} {_fmt(r * .8)}'
-            f's-{_fmt(r * .35)} -{_fmt(r * .45)} -{_fmt(r * .4)} -{_fmt(r * .75)}z'
-            f'M{_fmt(cx + r * 0.15)} {_fmt(cy - r * 0.6)}c{_fmt(r * .35)} -{_fmt(r * .1)} {_fmt(r * .65)} '
-            f'{_fmt(r * .15)} {_fmt(r * .55)} {_fmt(r * .5)}s-{_fmt(r * .35)} {_fmt(r * .1)} -{_fmt(r * .3)} '
-            f'{_fmt(r * .6)}s-{_fmt(r * .35)} -{_fmt(r * .35)} -{_fmt(r * .3)} -{_fmt(r * .65)}z')
+    land = (f'M{fmt(cx - r * 0.55)} {fmt(cy - r * 0.55)}c{fmt(r * .3)} -{fmt(r * .2)} {fmt(r * .5)} 0 '
+            f'{fmt(r * .45)} {fmt(r * .35)}s-{fmt(r * .2)} {fmt(r * .35)} -{fmt(r * .1)} {fmt(r * .8)}'
+            f's-{fmt(r * .35)} -{fmt(r * .45)} -{fmt(r * .4)} -{fmt(r * .75)}z'
+            f'M{fmt(cx + r * 0.15)} {fmt(cy - r * 0.6)}c{fmt(r * .35)} -{fmt(r * .1)} {fmt(r * .65)} '
+            f'{fmt(r * .15)} {fmt(r * .55)} {fmt(r * .5)}s-{fmt(r * .35)} {fmt(r * .1)} -{fmt(r * .3)} '
+            f'{fmt(r * .6)}s-{fmt(r * .35)} -{fmt(r * .35)} -{fmt(r * .3)} -{fmt(r * .65)}z')
 
     def ring_arc(upper):
         # half of the tilted ring: the upper half runs behind the globe
         sweep = 1 if upper else 0
-        return (f'<path transform="rotate({tilt} {_fmt(cx)} {_fmt(cy)})" '
-                f'd="M{_fmt(cx - rx)} {_fmt(cy)}A{_fmt(rx)} {_fmt(ry)} 0 0 {sweep} {_fmt(cx + rx)} {_fmt(cy)}" '
+        return (f'<path transform="rotate({tilt} {fmt(cx)} {fmt(cy)})" '
+                f'd="M{fmt(cx - rx)} {fmt(cy)}A{fmt(rx)} {fmt(ry)} 0 0 {sweep} {fmt(cx + rx)} {fmt(cy)}" '
                 f'fill="none" stroke="#f4c542" stroke-width="1.3"/>')
 
     stars = []
@@ -223,11 +223,11 @@ def globe(rect):
         py = cy + sx * math.sin(t) + sy * math.cos(t)
         stars.append(_star_path(px, py, 2.1))
     body = (ring_arc(True)
-            + f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(r)}" fill="url(#globeSea)"/>'
+            + f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="url(#globeSea)"/>'
             + f'<path d="{land}" fill="#5fbf6a" opacity="0.85"/>'
             + f'<g fill="none" stroke="#d8f0ff" stroke-opacity="0.45" stroke-width="0.5">'
             + f'<path d="{"".join(grid)}"/>{meridians}</g>'
-            + f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(r)}" fill="none" stroke="#cfe8ff" '
+            + f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="none" stroke="#cfe8ff" '
             + 'stroke-opacity="0.7" stroke-width="0.6"/>'
             + ring_arc(False)
             + f'<path d="{"".join(stars)}" fill="#ffe27a" stroke="#8a5a00" stroke-width="0.3"/>')
@@ -240,7 +240,7 @@ def _star_path(cx, cy, r):
         rr = r if k % 2 == 0 else r * 0.42
         a = math.radians(-90 + 36 * k)
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    return "M" + "L".join(f"{_fmt(x)} {_fmt(y)}" for x, y in pts) + "Z"
+    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in pts) + "Z"
 
 
 def close_mark(rect):
@@ -251,11 +251,11 @@ def close_mark(rect):
     a = r * 0.42
     defs = radial("closeRed", [(0, "#ff7a70"), (0.5, "#d3222c"), (1, "#6e0810")],
                   0.38, 0.32, 0.8, user=False)
-    body = (f'<circle cx="{_fmt(cx + 0.5)}" cy="{_fmt(cy + 0.7)}" r="{_fmt(r)}" fill="#000" opacity="0.5"/>'
-            f'<circle cx="{_fmt(cx)}" cy="{_fmt(cy)}" r="{_fmt(r)}" fill="url(#closeRed)" '
+    body = (f'<circle cx="{fmt(cx + 0.5)}" cy="{fmt(cy + 0.7)}" r="{fmt(r)}" fill="#000" opacity="0.5"/>'
+            f'<circle cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}" fill="url(#closeRed)" '
             f'stroke="#ffd0cc" stroke-opacity="0.8" stroke-width="0.7"/>'
-            f'<path d="M{_fmt(cx - a)} {_fmt(cy - a)}L{_fmt(cx + a)} {_fmt(cy + a)}'
-            f'M{_fmt(cx + a)} {_fmt(cy - a)}L{_fmt(cx - a)} {_fmt(cy + a)}" '
+            f'<path d="M{fmt(cx - a)} {fmt(cy - a)}L{fmt(cx + a)} {fmt(cy + a)}'
+            f'M{fmt(cx + a)} {fmt(cy - a)}L{fmt(cx - a)} {fmt(cy + a)}" '
             f'stroke="#fff" stroke-width="1.9" stroke-linecap="round"/>')
     return defs, body
 
@@ -267,12 +267,12 @@ def button(font, rect, text, uid):
     defs = linear(uid, [(0, "#21497e"), (0.5, "#0f2a52"), (1, "#081834")], 0, 0, 0, 1)
     size = min(h * 0.52, (w - 2 * r) / font.width(text, 1))
     d = font.path(text, size, x + w / 2, y + h / 2 + size * 0.36, "middle", 0.2)
-    body = (f'<rect x="{_fmt(x + 0.6)}" y="{_fmt(y + 0.9)}" width="{_fmt(w)}" height="{_fmt(h)}" '
-            f'rx="{_fmt(r)}" fill="#000" opacity="0.5"/>'
-            f'<rect x="{_fmt(x)}" y="{_fmt(y)}" width="{_fmt(w)}" height="{_fmt(h)}" rx="{_fmt(r)}" '
+    body = (f'<rect x="{fmt(x + 0.6)}" y="{fmt(y + 0.9)}" width="{fmt(w)}" height="{fmt(h)}" '
+            f'rx="{fmt(r)}" fill="#000" opacity="0.5"/>'
+            f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(r)}" '
             f'fill="url(#{uid})" stroke="#f4c542" stroke-width="0.9"/>'
-            f'<rect x="{_fmt(x + 2)}" y="{_fmt(y + 1.5)}" width="{_fmt(w - 4)}" height="{_fmt(h * 0.38)}" '
-            f'rx="{_fmt(h * 0.19)}" fill="#fff" opacity="0.10"/>'
+            f'<rect x="{fmt(x + 2)}" y="{fmt(y + 1.5)}" width="{fmt(w - 4)}" height="{fmt(h * 0.38)}" '
+            f'rx="{fmt(h * 0.19)}" fill="#fff" opacity="0.10"/>'
             f'<path d="{d}" fill="#ffe27a"/>')
     return defs, body
 
@@ -292,11 +292,11 @@ def orbit(centre, rx, ry):
     """A faint golden track round the trophy on which the flags stand."""
     cx, cy = centre
     dots = "".join(
-        f'<circle cx="{_fmt(cx + rx * math.cos(a))}" cy="{_fmt(cy + ry * math.sin(a))}" r="0.7"/>'
+        f'<circle cx="{fmt(cx + rx * math.cos(a))}" cy="{fmt(cy + ry * math.sin(a))}" r="0.7"/>'
         for a in (2 * math.pi * (k + 0.5) / 36 for k in range(36)))
-    body = (f'<ellipse cx="{_fmt(cx)}" cy="{_fmt(cy)}" rx="{_fmt(rx)}" ry="{_fmt(ry)}" fill="none" '
+    body = (f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="none" '
             f'stroke="#f4c542" stroke-opacity="0.16" stroke-width="3"/>'
-            f'<ellipse cx="{_fmt(cx)}" cy="{_fmt(cy)}" rx="{_fmt(rx)}" ry="{_fmt(ry)}" fill="none" '
+            f'<ellipse cx="{fmt(cx)}" cy="{fmt(cy)}" rx="{fmt(rx)}" ry="{fmt(ry)}" fill="none" '
             f'stroke="#ffe7a0" stroke-opacity="0.35" stroke-width="0.5"/>'
             f'<g fill="#ffe7a0" opacity="0.5">{dots}</g>')
     return "", body

@@ -6,7 +6,7 @@ Drawn on a 100 x 100 canvas that is then fitted into the trophy's square.
 """
 import math
 
-from flags import _fmt
+from pathfmt import num as fmt
 from scenery import GOLD_STOPS, linear, radial
 
 BOWL = ("M23 16A27 4.5 0 0 0 77 16C77 37 67 50 55 56L45 56C33 50 23 37 23 16Z")
@@ -37,7 +37,7 @@ def _ball(cx, cy, r):
 def _pentagon(cx, cy, r, turn):
     pts = [(cx + r * math.cos(math.radians(turn + 72 * k)),
             cy + r * math.sin(math.radians(turn + 72 * k))) for k in range(5)]
-    return "M" + "L".join(f"{_fmt(x)} {_fmt(y)}" for x, y in pts) + "Z"
+    return "M" + "L".join(f"{fmt(x)} {fmt(y)}" for x, y in pts) + "Z"
 
 
 def _arched(font, text, size, y_mid, sag):
@@ -51,7 +51,7 @@ def _arched(font, text, size, y_mid, sag):
         lift = sag * 4 * t * (1 - t)
         tilt = math.degrees(math.atan(-sag * 4 * (1 - 2 * t) / 74))
         d = font.path(ch, size, -adv / 2, 0)
-        out.append(f'<path transform="translate({_fmt(mx)} {_fmt(y_mid - lift)})'
+        out.append(f'<path transform="translate({fmt(mx)} {fmt(y_mid - lift)})'
                    f'rotate({tilt:.2f})" d="{d}"/>')
         x += adv
     return "".join(out)
@@ -96,7 +96,7 @@ def trophy(font, square):
         f'<g fill="#3a0008" opacity="0.6">{_arched(font, "MUNDIALES", 8.6, 40.6, 2.5)}</g>',
         f'<g fill="#fff">{_arched(font, "MUNDIALES", 8.6, 40.2, 2.5)}</g>',
     ]
-    body = f'<g transform="translate({_fmt(x)} {_fmt(y)})scale({s:.5f})">{"".join(parts)}</g>'
+    body = f'<g transform="translate({fmt(x)} {fmt(y)})scale({s:.5f})">{"".join(parts)}</g>'
     return defs, body
 
 
