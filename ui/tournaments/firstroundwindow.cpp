@@ -78,6 +78,10 @@ FirstRoundWindow::FirstRoundWindow()
 {
     setObjectName(QStringLiteral("frmMundial"));
     makeBorderless(this, 7530, 5055, Qt::black);
+    // FIXME: WindowDrag finds its helper as the window's first child of any
+    // type (the class has no Q_OBJECT for findChild to tell it apart), so the
+    // helper must be made before any control. Attach it once the lookup is fixed.
+    WindowDrag::attach(this);
     for (const FramePlace &place : kPlaces)
         buildFrame(place.frame);
     buildCloseBox();
