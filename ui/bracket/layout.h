@@ -63,7 +63,12 @@ struct Layout {
 };
 
 // The six layouts.
-const Layout &finalesLayout();
+const Layout &finalesLayout();       // frmFinales
+const Layout &frm1930Layout();       // frm1930
+const Layout &frm1950Layout();       // frm1950
+const Layout &quarterFinalsLayout(); // frm545862
+const Layout &secondRoundLayout();   // frm1974
+const Layout &frm1982Layout();       // frm1982
 
 // The layout of the bracket window with this object name, or nullptr.
 const Layout *layoutNamed(const char *windowName);

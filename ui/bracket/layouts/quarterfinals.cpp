@@ -1,0 +1,77 @@
+// frm545862: the quarter-final bracket of 1954, 1958, 1962, 1966 and 1970.
+// Four quarter-finals, two semi-finals, the final and the match for third
+// place, drawn from left to right. A team label stores its own index, under
+// which these editions have no sheet; the ball buttons open the matches.
+#include "ui/bracket/layout.h"
+
+namespace zavevu::bracket {
+
+namespace {
+constexpr Align R = Align::Right;
+constexpr Align C = Align::Centre;
+} // namespace
+
+const Layout &quarterFinalsLayout()
+{
+    static const Layout layout{
+        "frm545862",
+        {5, 6, 7, 8, 9},
+        {6900, 330, 1245, 1125},
+        true, // 1954, 1958 and 1962 leave the place empty
+        {3930, 2160, 1065, 1005},
+        "Image4",
+        {7260, 2820, 555, 465},
+        {6840, 3150, 1485, 1245},
+        true,
+        {6840, 4860, 1485, 405},
+        {},
+        {
+            {0, 2340, 330}, {1, 2370, 1620}, {2, 2370, 2970}, {3, 2370, 4320},
+            {4, 5250, 1140}, {5, 5220, 3840}, {6, 7890, 2130}, {7, 6060, 4890},
+        },
+        {
+            // quarter-finals
+            {16, 1695, 270, R, 16}, {17, 1695, 540, R, 17}, {18, 1695, 1560, R, 18}, {19, 1695, 1830, R, 19},
+            {20, 1695, 2880, R, 20}, {21, 1695, 3150, R, 21}, {22, 1695, 4230, R, 22}, {23, 1695, 4500, R, 23},
+            // semi-finals, final, third place
+            {24, 4680, 1050, R, 24}, {25, 4680, 1290, R, 25}, {26, 4680, 3780, R, 26}, {27, 4680, 4020, R, 27},
+            {28, 7260, 2040, R, 28}, {29, 7260, 2280, R, 29}, {31, 5415, 4800, R, 31}, {32, 5415, 5040, R, 32},
+            // standings box: champion, runner-up, third
+            {30, 480, 210, C, kChampionSheet, true},
+            {34, 480, 510, C, kChampionSheet, true},
+            {33, 480, 840, C, kChampionSheet, true},
+        },
+        {
+            {1, 36, 2790, 450, 3000, 450}, {1, 37, 2820, 1770, 3030, 1770}, {4, 0, 3060, 450, 3060, 1770},
+            {1, 39, 2790, 3120, 3000, 3120}, {1, 40, 2820, 4440, 3030, 4440}, {4, 1, 3060, 3120, 3060, 4440},
+            {1, 0, 5670, 1260, 5880, 1260}, {1, 1, 5700, 3960, 5910, 3960}, {4, 2, 5940, 1260, 5940, 3960},
+        },
+        {
+            // The 1954 semi-final 2 and the 1966 final went to extra time: the
+            // score after 90 minutes, then the score after 120 in parentheses.
+            //          1954               1958                 1962              1966                    1970
+            {16, {"ALEMANIA - 2", "BRASIL - 1", "BRASIL - 3", "INGLATERRA - 1", "BRASIL - 4"}},
+            {17, {"YUGOSLAVIA - 0", "GALES - 0", "INGLATERRA - 1", "ARGENTINA - 0", "PERU - 2"}},
+            {18, {"AUSTRIA - 7", "FRANCIA - 4", "CHILE - 2", "PORTUGAL - 5", "URUGUAY - 1"}},
+            {19, {"SUIZA - 5", "IRLANDA NORTE - 0", "U.R.S.S - 1", "COREA NORTE - 3", "U.R.S.S. - 0"}},
+            {20, {"HUNGRIA - 4", "SUECIA - 2", "R.CHECA - 1", "ALEMANIA FED. - 4", "ITALIA - 4"}},
+            {21, {"BRASIL - 2", "U.R.S.S - 0", "HUNGRIA - 0", "URUGUAY - 0", "MEXICO - 1"}},
+            {22, {"URUGUAY - 4", "ALEMANIA FED - 1", "YUGOSLAVIA - 1", "U.R.S.S. - 2", "ALEMANIA FED. - 3"}},
+            {23, {"INGLATERRA - 2", "YUGOSLAVIA - 0", "ALEMANIA F. - 0", "HUNGRIA - 1", "INGLATERRA - 2"}},
+            {24, {"ALEMANIA - 6", "BRASIL - 5", "BRASIL - 4", "INGLATERRA - 2", "BRASIL - 3"}},
+            {25, {"AUSTRIA - 1", "FRANCIA - 2", "CHILE - 2", "PORTUGAL - 1", "URUGUAY - 1"}},
+            {26, {"HUNGRIA - 2 (4)", "SUECIA - 3", "R.CHECA - 3", "ALEMANIA FED. - 2", "ITALIA - 4"}},
+            {27, {"URUGUAY - 2 (2)", "ALEMANIA FED- 1", "YUGOSLAVIA - 1", "U.R.S.S. - 1", "ALEMANIA FED. - 3"}},
+            {28, {"ALEMANIA - 3", "BRASIL - 5", "BRASIL - 3", "INGLATERRA - 2 (4)", "BRASIL - 4"}},
+            {29, {"HUNGRIA - 2", "SUECIA - 2", "R.CHECA - 1", "ALEMANIA FED. - 2 (2)", "ITALIA - 1"}},
+            {30, {"1º ALEMANIA", "1º BRASIL", "1º BRASIL", "1º INGLATERRA", "1º BRASIL"}},
+            {31, {"AUSTRIA - 3", "FRANCIA - 6", "CHILE - 1", "PORTUGAL - 2", "ALEMANIA FED. - 1"}},
+            {32, {"URUGUAY - 1", "ALEMANIA FED - 3", "YUGOSLAVIA - 0", "U.R.S.S. - 1", "URUGUAY - 0"}},
+            {33, {"3º AUSTRIA", "3º FRANCIA", "3º CHILE", "3º PORTUGAL", "3º ALEMANIA FED."}},
+            {34, {"2º HUNGRIA", "2º SUECIA", "2º R.CHECA", "2º ALEMANIA FED.", "2º ITALIA"}},
+        },
+    };
+    return layout;
+}
+
+} // namespace zavevu::bracket
