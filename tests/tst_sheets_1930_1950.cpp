@@ -1,76 +1,14 @@
-// The match sheets of the first four World Cups (1930, 1934, 1938, 1950):
-// the sheets whose whole text is fixed, line by line, and the shape of the
-// rest (which keys exist, blank lines, scorers adding up to the score).
+// The match sheets of the first four World Cups (1930, 1934, 1938, 1950)
+// whose whole text is fixed, line by line. What every sheet of the catalogue
+// shares (keys, blank lines, scorers adding up) is checked in
+// tst_sheet_catalogue.cpp.
 #include "content/sheets.h"
+#include "sheet_lines.h"
 
-#include <QRegularExpression>
 #include <QtTest>
-#include <initializer_list>
 
 using namespace zavevu;
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-QStringList lines(std::initializer_list<const char *> texts)
-{
-    QStringList out;
-    for (const char *t : texts)
-        out << QString::fromUtf8(t);
-    return out;
-}
-
-struct EditionKeys {
-    int edition;
-    int lastMatchKey;
-};
-
-// 1930 and 1950 have their own bracket windows with more ball buttons.
-constexpr EditionKeys kEditions[] = {{1, 17}, {2, 15}, {3, 15}, {4, 21}};
-
-// Goals a scorer line credits: "(3)" after a name counts three, else one.
-int goalsInScorerLine(const QString &line)
-{
-    static const QRegularExpression several(QStringLiteral("^\\((\\d+)\\)"));
-    const QString names = line.section(QStringLiteral(": "), 1);
-    int goals = 0;
-    for (const QString &entry : names.split(QStringLiteral(", "))) {
-        const int paren = entry.indexOf(QLatin1Char('('));
-        const QRegularExpressionMatch m = several.match(paren < 0 ? QString() : entry.mid(paren));
-        goals += m.hasMatch() ? m.captured(1).toInt() : 1;
-    }
-    return goals;
-}
-
-// Checks that the scorer lines under a score line name its sides, in order,
-// and add up to its goals.
-void checkScorers(const QString &score, const QStringList &scorers, const QString &where)
-{
-    // Blanks around the dash are irregular in a few lines ("CUBA 3 -RUMANIA 3").
-    static const QRegularExpression form(QStringLiteral("^(.+) (\\d+) ?- ?(.+) (\\d+)$"));
-    const QRegularExpressionMatch m = form.match(score);
-    QVERIFY2(m.hasMatch(), qPrintable(where + QStringLiteral(": score line \"%1\"").arg(score)));
-    QList<std::pair<QString, int>> expected;
-    for (int side : {1, 3}) {
-        const int goals = m.captured(side + 1).toInt();
-        if (goals > 0)
-            expected.append({m.captured(side), goals});
-    }
-    QVERIFY2(scorers.size() == expected.size(),
-             qPrintable(where + QStringLiteral(": %1 scorer lines under \"%2\", want %3")
-                                    .arg(scorers.size()).arg(score).arg(expected.size())));
-    for (int i = 0; i < scorers.size(); ++i) {
-        const QString &line = scorers[i];
-        QVERIFY2(line.startsWith(expected[i].first + QStringLiteral(": ")),
-                 qPrintable(where + QStringLiteral(": \"%1\" under \"%2\"").arg(line, score)));
-        QVERIFY2(goalsInScorerLine(line) == expected[i].second,
-                 qPrintable(where + QStringLiteral(": \"%1\" does not add up to %2")
-                                        .arg(line).arg(expected[i].second)));
-    }
-}
-
-} // namespace
+using testing::sheetLines;
 
 class TestSheets1930To1950 : public QObject {
     Q_OBJECT
@@ -78,10 +16,6 @@ class TestSheets1930To1950 : public QObject {
 private slots:
     void fixedSheets_data();
     void fixedSheets();
-    void keysOfEdition_data();
-    void keysOfEdition();
-    void scorersMatchScore_data();
-    void scorersMatchScore();
 };
 
 void TestSheets1930To1950::fixedSheets_data()
@@ -90,7 +24,7 @@ void TestSheets1930To1950::fixedSheets_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("1930 group 3, Rumania-Peru") << 1 << 0 << lines({
+    QTest::newRow("1930 group 3, Rumania-Peru") << 1 << 0 << sheetLines({
         "",
         "RUMANIA 3 - PERU 1",
         "",
@@ -98,13 +32,13 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "PERU: Souza",
     });
-    QTest::newRow("1930 own goal, EE.UU-Paraguay") << 1 << 13 << lines({
+    QTest::newRow("1930 own goal, EE.UU-Paraguay") << 1 << 13 << sheetLines({
         "",
         "EE.UU 3 - PARAGUAY 0",
         "",
         "EE.UU: Patenaude (2), R.González (gol en contra)",
     });
-    QTest::newRow("1930 final") << 1 << 15 << lines({
+    QTest::newRow("1930 final") << 1 << 15 << sheetLines({
         "URUGUAY 4 - ARGENTINA 2",
         "",
         "Partido Final 30 de Julio de 1930, Estadio Centenario, Montevideo",
@@ -116,7 +50,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "ARGENTINA: Botasso, Della Torre, Paternoster, J. Evaristo, Monti, Suárez, Peucelle, Varallo, Stábile, Ferreira, M. Evaristo",
     });
-    QTest::newRow("1930 semi-final, Argentina-EE.UU") << 1 << 16 << lines({
+    QTest::newRow("1930 semi-final, Argentina-EE.UU") << 1 << 16 << sheetLines({
         "",
         "SEMIFINAL:",
         "",
@@ -126,7 +60,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "EE.UU: Brown",
     });
-    QTest::newRow("1930 summary") << 1 << 98 << lines({
+    QTest::newRow("1930 summary") << 1 << 98 << sheetLines({
         "",
         "1º COPA DEL MUNDO",
         "",
@@ -138,7 +72,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "GOLEADORES: Stábile (Argentina) 8, Cea (Uruguay) 5, Beck (Yugoslavia) 3, Patenaude (USA) 3, Peucelle (Argentina) 3, Preguinho (Brasil) 3, Anselmo (Uruguay) 3",
     });
-    QTest::newRow("1930 champion") << 1 << 100 << lines({
+    QTest::newRow("1930 champion") << 1 << 100 << sheetLines({
         "",
         "CAMPEON URUGUAY:",
         "",
@@ -152,7 +86,7 @@ void TestSheets1930To1950::fixedSheets_data()
     });
 
     // The 1934 replay note lacks its closing parenthesis.
-    QTest::newRow("1934 replay, Italia-España") << 2 << 8 << lines({
+    QTest::newRow("1934 replay, Italia-España") << 2 << 8 << sheetLines({
         "",
         "ITALIA 1 - ESPAÑA 1",
         "",
@@ -168,7 +102,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "ITALIA: Meazza",
     });
-    QTest::newRow("1934 final, extra time") << 2 << 14 << lines({
+    QTest::newRow("1934 final, extra time") << 2 << 14 << sheetLines({
         "",
         "ITALIA 2 - CHECOSLOVAQUIA 1",
         "",
@@ -182,7 +116,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "CHECOSLOVAQUIA: Planicka, Zenisek, Ctyroky, Kostalek, Cambal, Kreil, Junek, Svoboda, Sobotka, Nejedly, Puc",
     });
-    QTest::newRow("1934 third place") << 2 << 15 << lines({
+    QTest::newRow("1934 third place") << 2 << 15 << sheetLines({
         "",
         "ALEMANIA 3 - AUSTRIA 2",
         "",
@@ -192,7 +126,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "AUSTRIA: Horvath, Sesta",
     });
-    QTest::newRow("1934 summary") << 2 << 98 << lines({
+    QTest::newRow("1934 summary") << 2 << 98 << sheetLines({
         "",
         "2º COPA DEL MUNDO",
         "",
@@ -204,7 +138,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "GOLEADORES: Schiavio (Italia) 4, Najedlý (Checoslovaquia) 4, Conen (Alemania) 4, Kielholz (Suiza) 3, Orsi (Italia) 3",
     });
-    QTest::newRow("1934 champion") << 2 << 100 << lines({
+    QTest::newRow("1934 champion") << 2 << 100 << sheetLines({
         "",
         "CAMPEON ITALIA:",
         "",
@@ -217,7 +151,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "GOLEADORES: Schiavio 4, Orsi 3, Meazza 2, Ferrari 2, Guaita 1",
     });
 
-    QTest::newRow("1938 extra time, Brasil-Polonia") << 3 << 2 << lines({
+    QTest::newRow("1938 extra time, Brasil-Polonia") << 3 << 2 << sheetLines({
         "",
         "BRASIL 6 - POLONIA 5",
         "",
@@ -227,14 +161,14 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "(por igualdad en el marcador se jugaron 30 minutos adicionales)",
     });
-    QTest::newRow("1938 walkover, Suecia-Austria") << 3 << 7 << lines({
+    QTest::newRow("1938 walkover, Suecia-Austria") << 3 << 7 << sheetLines({
         "",
         "SUECIA - AUSTRIA",
         "",
         "(Austria no se presentó, por lo tanto quedó clasificada Suecia para la proxima ronda)",
     });
     // Unlike 1934 key 8, this replay note closes its parenthesis.
-    QTest::newRow("1938 replay, Brasil-Checoslovaquia") << 3 << 9 << lines({
+    QTest::newRow("1938 replay, Brasil-Checoslovaquia") << 3 << 9 << sheetLines({
         "",
         "BRASIL 1 - CHECOSLOVAQUIA 1",
         "",
@@ -252,7 +186,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "CHECOSLOVAQUIA: Kopecky",
     });
-    QTest::newRow("1938 final") << 3 << 14 << lines({
+    QTest::newRow("1938 final") << 3 << 14 << sheetLines({
         "",
         "ITALIA 4 - HUNGRIA 2",
         "",
@@ -265,7 +199,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "HUNGRIA: Szabo, Polgar, Biro, Lazar, Szucs, Szalay, Sas, Titkos, Szengeller, Sarosi, Vincze",
     });
-    QTest::newRow("1938 summary") << 3 << 98 << lines({
+    QTest::newRow("1938 summary") << 3 << 98 << sheetLines({
         "",
         "3º COPA DEL MUNDO",
         "",
@@ -277,7 +211,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "GOLEADORES: Leônidas (Brasil) 7, Piola (Italia) 5, Sárosi (Hungria) 5, Zsengellér (Hungria) 5, Wilimowski (Polonia) 4, Colaussi (Italia) 4, Perácio (Brasil) 3, Romeu (Brasil) 3, Abegglen (Suiza) 3, H.Andersson (Suecia) 3, Nyberg (Suecia) 3, Wetterström (Suecia) 3",
     });
-    QTest::newRow("1938 champion") << 3 << 100 << lines({
+    QTest::newRow("1938 champion") << 3 << 100 << sheetLines({
         "",
         "CAMPEON ITALIA:",
         "",
@@ -290,7 +224,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "GOLEADORES: Piola 5, Colaussi 4, Meazza 1, Ferraris 1",
     });
 
-    QTest::newRow("1950 final pool, Brasil-Suecia") << 4 << 16 << lines({
+    QTest::newRow("1950 final pool, Brasil-Suecia") << 4 << 16 << sheetLines({
         "",
         "RONDA FINAL",
         "",
@@ -300,7 +234,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "SUECIA: S.Andersson (P)",
     });
-    QTest::newRow("1950 deciding match") << 4 << 21 << lines({
+    QTest::newRow("1950 deciding match") << 4 << 21 << sheetLines({
         "",
         "RONDA FINAL (Partido Final)",
         "",
@@ -315,7 +249,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "BRASIL: Barbosa, Augusto, Juvenal, Bauer, Danilo, Bigode, Friaca, Ademir, Zizinho, Jair, Chico",
     });
-    QTest::newRow("1950 summary") << 4 << 98 << lines({
+    QTest::newRow("1950 summary") << 4 << 98 << sheetLines({
         "",
         "4º COPA DEL MUNDO",
         "",
@@ -327,7 +261,7 @@ void TestSheets1930To1950::fixedSheets_data()
         "",
         "GOLEADORES: Ademir (Brasil) 7, Schiaffino (Uruguay) 5, Ghiggia (Uruguay) 4, Basora (España) 4, Zarra (España) 4, Miguez (Uruguay) 4, Chico (Brasil) 4, Sundkvist (Suecia) 3, Jair (Brasil) 3, Palmér (Suecia) 3",
     });
-    QTest::newRow("1950 champion") << 4 << 100 << lines({
+    QTest::newRow("1950 champion") << 4 << 100 << sheetLines({
         "",
         "CAMPEON URUGUAY:",
         "",
@@ -347,78 +281,8 @@ void TestSheets1930To1950::fixedSheets()
     QFETCH(int, key);
     QFETCH(QStringList, expected);
 
-    const QStringList actual = composeSheet(edition, key).split(kCrLf);
-    const QString missing = QStringLiteral("<no line>");
-    for (int i = 0; i < qMax(actual.size(), expected.size()); ++i) {
-        const QString got = actual.value(i, missing);
-        const QString want = expected.value(i, missing);
-        QVERIFY2(got == want, qPrintable(QStringLiteral("line %1:\n   got \"%2\"\n  want \"%3\"")
-                                             .arg(i + 1).arg(got, want)));
-    }
-}
-
-void TestSheets1930To1950::keysOfEdition_data()
-{
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<int>("lastMatchKey");
-    for (const EditionKeys &e : kEditions)
-        QTest::addRow("edition %d", e.edition) << e.edition << e.lastMatchKey;
-}
-
-// Every ball button has a sheet, 98 and 100 are there, nothing else is;
-// every sheet opens with an empty line (but the 1930 final), has no two
-// empty lines in a row and no line break at its end.
-void TestSheets1930To1950::keysOfEdition()
-{
-    QFETCH(int, edition);
-    QFETCH(int, lastMatchKey);
-
-    for (int key = -1; key <= 101; ++key) {
-        const bool present = (key >= 0 && key <= lastMatchKey) || key == 98 || key == 100;
-        const QString text = composeSheet(edition, key);
-        const QString where = QStringLiteral("key %1").arg(key);
-        QVERIFY2(text.isEmpty() != present,
-                 qPrintable(where + (present ? QStringLiteral(": no sheet") : QStringLiteral(": unexpected sheet"))));
-        if (!present)
-            continue;
-        const bool opensWithScore = edition == 1 && key == 15;
-        QVERIFY2(text.startsWith(kCrLf) != opensWithScore, qPrintable(where));
-        QVERIFY2(!text.contains(kCrLf + kCrLf + kCrLf), qPrintable(where + QStringLiteral(": two empty lines")));
-        QVERIFY2(!text.endsWith(QLatin1Char('\n')), qPrintable(where + QStringLiteral(": line break at the end")));
-        QVERIFY2(!QString(text).remove(kCrLf).contains(QLatin1Char('\n')),
-                 qPrintable(where + QStringLiteral(": line break without CR")));
-    }
-}
-
-void TestSheets1930To1950::scorersMatchScore_data()
-{
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<int>("key");
-    for (const EditionKeys &e : kEditions) {
-        for (int key = 0; key <= e.lastMatchKey; ++key) {
-            const SheetRecord *r = findSheet(e.edition, key);
-            if (r && r->kind != SheetKind::Final && r->kind != SheetKind::Walkover)
-                QTest::addRow("edition %d key %d", e.edition, key) << e.edition << key;
-        }
-    }
-}
-
-// A scorer line per side that scored, in the score line's order, each
-// crediting exactly that side's goals; for replays, both matches.
-void TestSheets1930To1950::scorersMatchScore()
-{
-    QFETCH(int, edition);
-    QFETCH(int, key);
-
-    const SheetRecord *r = findSheet(edition, key);
-    QVERIFY(r);
-    checkScorers(r->field(QStringLiteral("score")), r->fieldList(QStringLiteral("scorers")),
-                 QStringLiteral("match"));
-    if (QTest::currentTestFailed())
-        return;
-    if (r->kind == SheetKind::Replay)
-        checkScorers(r->field(QStringLiteral("replay")), r->fieldList(QStringLiteral("replay-scorers")),
-                     QStringLiteral("replay"));
+    const QString mismatch = testing::sheetLineMismatch(composeSheet(edition, key), expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_GUILESS_MAIN(TestSheets1930To1950)

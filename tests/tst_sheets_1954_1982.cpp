@@ -1,64 +1,14 @@
-// The match sheets of the World Cups 1954 to 1982: every sheet whose whole
-// text is fixed (finals, tournament summaries, champion sheets and the
-// samples of the other kinds), line by line, and the shape of the rest
-// (which keys exist, scorer lines naming the sides and adding up to the score).
+// The match sheets of the World Cups 1954 to 1982 whose whole text is fixed
+// (finals, tournament summaries, champion sheets and the samples of the other
+// kinds), line by line. What every sheet of the catalogue shares (keys,
+// blank lines, scorers adding up) is checked in tst_sheet_catalogue.cpp.
 #include "content/sheets.h"
+#include "sheet_lines.h"
 
-#include <QRegularExpression>
 #include <QtTest>
-#include <initializer_list>
 
 using namespace zavevu;
-
-namespace {
-
-const QString kCrLf = QStringLiteral("\r\n");
-
-QStringList lines(std::initializer_list<const char *> texts)
-{
-    QStringList out;
-    for (const char *t : texts)
-        out << QString::fromUtf8(t);
-    return out;
-}
-
-struct EditionKeys {
-    int edition;
-    int lastMatchKey;
-};
-
-// 1954-1970 share the quarter-final window (8 balls), 1974 and 1978 the
-// second-group-stage window (14), 1982 its own (16).
-constexpr EditionKeys kEditions[] = {{5, 7},  {6, 7},   {7, 7},   {8, 7},
-                                     {9, 7},  {10, 13}, {11, 13}, {12, 15}};
-
-// Goals a scorer entry credits: "(4)" or "(2P)" after the name counts that
-// many, anything else ("(P)", "(gol en contra)", nothing) one.
-int goalsOfEntry(const QString &entry)
-{
-    static const QRegularExpression count(QStringLiteral("\\((\\d+)P?\\)"));
-    const QRegularExpressionMatch m = count.match(entry);
-    return m.hasMatch() ? m.captured(1).toInt() : 1;
-}
-
-int goalsInScorerLine(const QString &line)
-{
-    int goals = 0;
-    for (const QString &entry : line.section(QStringLiteral(": "), 1).split(QStringLiteral(", ")))
-        goals += goalsOfEntry(entry);
-    return goals;
-}
-
-// The scorer line names its side as the score line does; one 1966 sheet
-// drops the last full stop ("U.R.S.S:" under "U.R.S.S. 2 - HUNGRIA 1").
-bool namesSide(const QString &line, const QString &side)
-{
-    if (line.startsWith(side + QStringLiteral(": ")))
-        return true;
-    return side.endsWith(QLatin1Char('.')) && line.startsWith(side.chopped(1) + QStringLiteral(": "));
-}
-
-} // namespace
+using testing::sheetLines;
 
 class TestSheets1954To1982 : public QObject {
     Q_OBJECT
@@ -66,10 +16,6 @@ class TestSheets1954To1982 : public QObject {
 private slots:
     void fixedSheets_data();
     void fixedSheets();
-    void keysOfEdition_data();
-    void keysOfEdition();
-    void scorersMatchScore_data();
-    void scorersMatchScore();
 };
 
 void TestSheets1954To1982::fixedSheets_data()
@@ -79,7 +25,7 @@ void TestSheets1954To1982::fixedSheets_data()
     QTest::addColumn<QStringList>("expected");
 
     // Samples of the kinds whose scorer lines are otherwise free.
-    QTest::newRow("1954 semi-final, extra time") << 5 << 5 << lines({
+    QTest::newRow("1954 semi-final, extra time") << 5 << 5 << sheetLines({
         "",
         "HUNGRIA 4 (2) - URUGUAY 2 (2)",
         "",
@@ -89,7 +35,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "DESEMPATE: Tiempo suplementario 30 minutos",
     });
-    QTest::newRow("1966 Portugal-North Korea") << 8 << 1 << lines({
+    QTest::newRow("1966 Portugal-North Korea") << 8 << 1 << sheetLines({
         "",
         "PORTUGAL 5 - COREA NORTE 3",
         "",
@@ -97,11 +43,11 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "COREA NORTE: Pak Sung Yin (2), Sing Yon Gyu",
     });
-    QTest::newRow("1978 goalless draw") << 11 << 0 << lines({
+    QTest::newRow("1978 goalless draw") << 11 << 0 << sheetLines({
         "",
         "ITALIA 0 - ALEMANIA FED 0",
     });
-    QTest::newRow("1982 semi-final, shoot-out") << 12 << 13 << lines({
+    QTest::newRow("1982 semi-final, shoot-out") << 12 << 13 << sheetLines({
         "",
         "ALEMANIA FED 3 (5) - FRANCIA 3 (4)",
         "",
@@ -115,7 +61,7 @@ void TestSheets1954To1982::fixedSheets_data()
     });
 
     // Finals.
-    QTest::newRow("1954 final") << 5 << 6 << lines({
+    QTest::newRow("1954 final") << 5 << 6 << sheetLines({
         "",
         "ALEMANIA FED 3 - HUNGRIA 2",
         "",
@@ -128,7 +74,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "HUNGRIA: Grosics, Buzansky, Lantos, Bozsik, Lorant, Zakarias, Toth, Kocsis, Hidegkuti, Puskas, Czibor",
     });
-    QTest::newRow("1958 final") << 6 << 6 << lines({
+    QTest::newRow("1958 final") << 6 << 6 << sheetLines({
         "",
         "BRASIL 5 - SUECIA 2",
         "",
@@ -141,7 +87,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "SUECIA: Svensson, Bergmark, Axbom, Borjesson, Gustavsson, Parling, Hamrin, Simonsson, Liedholm, Gren, Skoglund",
     });
-    QTest::newRow("1962 final") << 7 << 6 << lines({
+    QTest::newRow("1962 final") << 7 << 6 << sheetLines({
         "",
         "BRASIL 3 - CHECOSLOVAQUIA 1",
         "",
@@ -154,7 +100,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "CHECOSLOVAQUIA: Schroiff, Tichy, Novak, Pluskal, Popluhar, Masopust, Pospichal, Scherer, Kvasnak, Kadraba, Jelinek",
     });
-    QTest::newRow("1966 final, extra time") << 8 << 6 << lines({
+    QTest::newRow("1966 final, extra time") << 8 << 6 << sheetLines({
         "",
         "INGLATERRA 2 (4) - ALEMANIA FED 2 (2)",
         "",
@@ -168,7 +114,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "ALEMANIA FED: Tikovski, Hottges, Weber, Schulz, Schnellinger, Emmerich, Beckenbauer, Haller, Seeler, Overath, Held",
     });
-    QTest::newRow("1970 final, both coaches") << 9 << 6 << lines({
+    QTest::newRow("1970 final, both coaches") << 9 << 6 << sheetLines({
         "",
         "BRASIL 4 - ITALIA 1",
         "",
@@ -182,7 +128,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "ITALIA: Albertosi, Burgnich, Cera, Rosato, Facchetti, Bertini (73' Juliano), Riva, Domenghini, Mazzola, De Sisti y Boninsegna (84' Rivera)",
         "DT: Ferrucio Valcareggi",
     });
-    QTest::newRow("1974 final") << 10 << 12 << lines({
+    QTest::newRow("1974 final") << 10 << 12 << sheetLines({
         "",
         "ALEMANIA FED 2 - HOLANDA 1",
         "",
@@ -195,7 +141,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "HOLANDA: Jongbloed, Suurbier, Rijsbergen (68' De Jong), Haan, Krol, Jansen, Van Hanegem, Neeskens, Rep, Cruyff y Resenbrik (46' R. Van der Kerkhof)",
     });
-    QTest::newRow("1978 final, extra time") << 11 << 12 << lines({
+    QTest::newRow("1978 final, extra time") << 11 << 12 << sheetLines({
         "",
         "ARGENTINA 1 (3) - HOLANDA 1 (1)",
         "",
@@ -209,7 +155,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "",
         "HOLANDA: Jongbloed, Krol, Poortvliet, Brandst, Jansen, (73' Suurbier), Neeskens, Haan, W. Van der Kerkhof, R. Van der Kerkhof, Rep (59' Nanninga) y Rensenbrik",
     });
-    QTest::newRow("1982 final") << 12 << 14 << lines({
+    QTest::newRow("1982 final") << 12 << 14 << sheetLines({
         "",
         "ITALIA 3 - ALEMANIA FED 1",
         "",
@@ -224,7 +170,7 @@ void TestSheets1954To1982::fixedSheets_data()
     });
 
     // Tournament summaries.
-    QTest::newRow("1954 summary") << 5 << 98 << lines({
+    QTest::newRow("1954 summary") << 5 << 98 << sheetLines({
         "", "5º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 26", "", "GOLES: 140", "",
         "GOLEADORES: Kocsis (Hungria) 11, Morlock (Alemania Fed) 6, Probst (Austria) 6, Hugi (Suiza) 6, "
         "Shafer (Alemania Fed) 4, Puskás (Hungria) 4, Ballaman (Suiza) 4, Hidegkuti (Hungria) 4, "
@@ -233,46 +179,46 @@ void TestSheets1954To1982::fixedSheets_data()
         "Lofthouse (Inglaterra) 3, Czibor (Hungria) 3, F.Walter (Alemania Fed) 3, Suat (Turquia) 3, "
         "Hohberg (Uruguay) 3",
     });
-    QTest::newRow("1958 summary") << 6 << 98 << lines({
+    QTest::newRow("1958 summary") << 6 << 98 << sheetLines({
         "", "6º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 35", "", "GOLES: 126", "",
         "GOLEADORES: Fontaine (Francia) 13, Rahn (Alemania Fed) 6, Pelé (Brasil) 6, "
         "McParland (Irlanda Norte) 5, Vavá (Brasil) 5, Zikán (Checoslovaquia) 4, Simonsson (Suecia) 4, "
         "Tichy (Hungria) 4, Hamrin (Suecia) 4, Schäfer (Alemania Fed) 3, Corbatta (Argentina) 3, "
         "Kopa (Francia) 3, Veselinoviæ (Yugoslavia) 3, Piantoni (Francia) 3",
     });
-    QTest::newRow("1962 summary") << 7 << 98 << lines({
+    QTest::newRow("1962 summary") << 7 << 98 << sheetLines({
         "", "7º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 32", "", "GOLES: 89", "",
         "GOLEADORES: Vavá (Brasil) 4, L.Sánchez (Chile) 4, Garrincha (Brasil) 4, Jerkovie (Yugoslavia) 4, "
         "Albert (Hungria) 4, W.Iwanow (URSS) 4, Galie (Yugoslavia) 3, Tichy (Hungria) 3, "
         "Amarildo (Brasil) 3, Scharer (Checoslovaquia) 3",
     });
-    QTest::newRow("1966 summary") << 8 << 98 << lines({
+    QTest::newRow("1966 summary") << 8 << 98 << sheetLines({
         "", "8º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 32", "", "GOLES: 89", "",
         "GOLEADORES: Eusebio (Portugal) 9, Haller (Alemania Fed) 6, Beckenbauer (Alemania Fed) 4, "
         "Hurst (Inglaterra) 4, Porkujan (URSS) 4, Bene (Hungary) 4, Maofiejew (URSS) 3, "
         "Artime (Argentina) 3, R.Charlton (Inglaterra) 3, Augusto (Portugal) 3, Hunt (Inglaterra) 3, "
         "Torres (Portugal) 3",
     });
-    QTest::newRow("1970 summary") << 9 << 98 << lines({
+    QTest::newRow("1970 summary") << 9 << 98 << sheetLines({
         "", "9º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 32", "", "GOLES: 95", "",
         "GOLEADORES: G. Müller (Alemania Fed) 10, Jairzinho (Brasil) 7, Cubillas (Peru) 5, "
         "Byszowiec (URSS) 4, Pelé (Brasil) 4, Riva (Italia) 3, Rivelino (Brasil) 3, "
         "Seeler (Alemania Fed) 3",
     });
-    QTest::newRow("1974 summary") << 10 << 98 << lines({
+    QTest::newRow("1974 summary") << 10 << 98 << sheetLines({
         "", "10º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 38", "", "GOLES: 97", "",
         "GOLEADORES: Lato (Polonia) 7, Szarmach (Polonia) 5, Neeskens (Holanda) 5, Rep (Holanda) 4, "
         "Müller (Alemania Fed) 4, Edström (Suecia) 4, Rivelino (Brasil) 3, Houseman (Argentina) 3, "
         "Deyna (Polonia) 3, Cruyff (Hollanda) 3, Breitner (Alemania Fed) 3, Bajevie (Yugoslavia) 3",
     });
-    QTest::newRow("1978 summary") << 11 << 98 << lines({
+    QTest::newRow("1978 summary") << 11 << 98 << sheetLines({
         "", "11º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 38", "", "GOLES: 102", "",
         "GOLEADORES: Kempes (Argentina) 6, Rensenbrink (Holanda) 5, Cubillas (Perú) 5, "
         "Krankl (Austria) 4, Luqué (Argentina) 4, Dirceu (Brasil) 3, Rummenige (Alemania Fed) 3, "
         "Roberto (Brasil) 3, Rep (Holanda) 3, Rossi (Italia) 3",
     });
     // The one summary with its scorers one a line.
-    QTest::newRow("1982 summary") << 12 << 98 << lines({
+    QTest::newRow("1982 summary") << 12 << 98 << sheetLines({
         "",
         "12º COPA DEL MUNDO",
         "",
@@ -293,42 +239,42 @@ void TestSheets1954To1982::fixedSheets_data()
     });
 
     // Champion sheets.
-    QTest::newRow("1954 champion") << 5 << 100 << lines({
+    QTest::newRow("1954 champion") << 5 << 100 << sheetLines({
         "", "CAMPEON ALEMANIA FEDERAL:", "",
         "JUGADOS: 6", "GANADOS: 5", "EMPATADOS: 0", "PERDIDOS: 1", "GOLES A FAVOR: 25", "GOLES EN CONTRA: 14",
         "GOLEADORES: Morlock 6, Rahn 4, O.Walter 4, Schäfer 4, F.Walter 3, Klodt 1, Pfaff 1, Hermann 1",
     });
-    QTest::newRow("1958 champion") << 6 << 100 << lines({
+    QTest::newRow("1958 champion") << 6 << 100 << sheetLines({
         "", "CAMPEON BRASIL:", "",
         "JUGADOS: 6", "GANADOS: 5", "EMPATADOS: 1", "PERDIDOS: 0", "GOLES A FAVOR: 16", "GOLES EN CONTRA: 4",
         "GOLEADORES: Pelé 6, Vavá 5, Mâzzola 2, Nilton 1, Didi 1, Zagallo 1, Santos 1",
     });
-    QTest::newRow("1962 champion") << 7 << 100 << lines({
+    QTest::newRow("1962 champion") << 7 << 100 << sheetLines({
         "", "CAMPEON BRASIL:", "",
         "JUGADOS: 6", "GANADOS: 5", "EMPATADOS: 1", "PERDIDOS: 0", "GOLES A FAVOR: 14", "GOLES EN CONTRA: 5",
         "GOLEADORES: Vavá 4, Garrincha 4, Amarildo 3, Pelé 1, Zito 1, Zagallo 1",
     });
-    QTest::newRow("1966 champion") << 8 << 100 << lines({
+    QTest::newRow("1966 champion") << 8 << 100 << sheetLines({
         "", "CAMPEON INGLATERRA:", "",
         "JUGADOS: 6", "GANADOS: 5", "EMPATADOS: 1", "PERDIDOS: 0", "GOLES A FAVOR: 11", "GOLES EN CONTRA: 3",
         "GOLEADORES: Hurst 4, Hunt 3, R.Charlton 3, Peters 1",
     });
-    QTest::newRow("1970 champion") << 9 << 100 << lines({
+    QTest::newRow("1970 champion") << 9 << 100 << sheetLines({
         "", "CAMPEON BRASIL:", "",
         "JUGADOS: 6", "GANADOS: 6", "EMPATADOS: 0", "PERDIDOS: 0", "GOLES A FAVOR: 19", "GOLES EN CONTRA: 7",
         "GOLEADORES: Jairzihno 7, Pelé 4, Rivelino 3, Tostao 2, Gerson 1, C.Alberto 1, Clodoaldo 1",
     });
-    QTest::newRow("1974 champion") << 10 << 100 << lines({
+    QTest::newRow("1974 champion") << 10 << 100 << sheetLines({
         "", "CAMPEON ALEMANIA:", "",
         "JUGADOS: 7", "GANADOS: 6", "EMPATADOS: 0", "PERDIDOS: 1", "GOLES A FAVOR: 13", "GOLES EN CONTRA: 4",
         "GOLEADORES: Müller 4, Breitner 3, Overath 2, Hoeness 1, Cullmann 1, Bonhof 1, Grabowski 1",
     });
-    QTest::newRow("1978 champion") << 11 << 100 << lines({
+    QTest::newRow("1978 champion") << 11 << 100 << sheetLines({
         "", "CAMPEON ARGENTINA:", "",
         "JUGADOS: 7", "GANADOS: 5", "EMPATADOS: 1", "PERDIDOS: 1", "GOLES A FAVOR: 15", "GOLES EN CONTRA: 4",
         "GOLEADORES: Kempes 6, Luque 4, Bertoni 2, Tarantini 1, Houseman 1, Passarella 1",
     });
-    QTest::newRow("1982 champion") << 12 << 100 << lines({
+    QTest::newRow("1982 champion") << 12 << 100 << sheetLines({
         "", "CAMPEON ITALIA:", "",
         "JUGADOS: 7", "GANADOS: 4", "EMPATADOS: 3", "PERDIDOS: 0", "GOLES A FAVOR: 12", "GOLES EN CONTRA: 6",
         "GOLEADORES: Rossi 6, Tardelli 2, Cabrini 1, Conti 1, Altobelli 1, Graziani 1",
@@ -341,90 +287,8 @@ void TestSheets1954To1982::fixedSheets()
     QFETCH(int, key);
     QFETCH(QStringList, expected);
 
-    const QString text = composeSheet(edition, key);
-    QVERIFY2(!text.endsWith(kCrLf), "a sheet has no line end after its last line");
-    const QStringList actual = text.split(kCrLf);
-    for (int i = 0; i < qMin(actual.size(), expected.size()); ++i) {
-        QVERIFY2(!actual[i].contains(QLatin1Char('\n')) && !actual[i].contains(QLatin1Char('\r')),
-                 qPrintable(QStringLiteral("line %1 has a stray line end").arg(i + 1)));
-        QVERIFY2(actual[i] == expected[i],
-                 qPrintable(QStringLiteral("line %1:\n   actual \"%2\"\n expected \"%3\"")
-                                .arg(i + 1).arg(actual[i], expected[i])));
-    }
-    QCOMPARE(actual.size(), expected.size());
-}
-
-void TestSheets1954To1982::keysOfEdition_data()
-{
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<int>("lastMatchKey");
-    for (const EditionKeys &e : kEditions)
-        QTest::addRow("edition %d", e.edition) << e.edition << e.lastMatchKey;
-}
-
-// Every ball button has a sheet; the team labels of the bracket windows pass
-// other keys (8 to 97, 99, 101 ...) that must find none.
-void TestSheets1954To1982::keysOfEdition()
-{
-    QFETCH(int, edition);
-    QFETCH(int, lastMatchKey);
-
-    for (int key = 0; key <= lastMatchKey; ++key)
-        QVERIFY2(!composeSheet(edition, key).isEmpty(), qPrintable(QStringLiteral("key %1").arg(key)));
-    QVERIFY(!composeSheet(edition, 98).isEmpty());
-    QVERIFY(!composeSheet(edition, 100).isEmpty());
-    for (int key : {-1, lastMatchKey + 1, 16, 24, 97, 99, 101})
-        QVERIFY2(composeSheet(edition, key).isEmpty(), qPrintable(QStringLiteral("key %1").arg(key)));
-}
-
-void TestSheets1954To1982::scorersMatchScore_data()
-{
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<int>("key");
-    for (const EditionKeys &e : kEditions) {
-        for (int key = 0; key <= e.lastMatchKey; ++key) {
-            const SheetRecord *r = findSheet(e.edition, key);
-            if (r && r->kind != SheetKind::Final)
-                QTest::addRow("edition %d key %d", e.edition, key) << e.edition << key;
-        }
-    }
-}
-
-// The scorer lines follow the sides of the score line, one for each side that
-// scored, and credit exactly that side's goals (the first tally: the result
-// after extra time on the 1954 semi-final and the 1982 shoot-out sheet).
-void TestSheets1954To1982::scorersMatchScore()
-{
-    QFETCH(int, edition);
-    QFETCH(int, key);
-
-    // Blanks around the dash are irregular in a few lines ("URUGUAY 1  - U.R.S.S. 0").
-    static const QRegularExpression form(
-        QStringLiteral("^(.+?) (\\d+)(?: \\(\\d+\\))? +- ?(.+) (\\d+)(?: \\(\\d+\\))?$"));
-    const SheetRecord *r = findSheet(edition, key);
-    QVERIFY(r);
-    const QString score = r->field(QStringLiteral("score"));
-    const QRegularExpressionMatch m = form.match(score);
-    QVERIFY2(m.hasMatch(), qPrintable(score));
-
-    QList<std::pair<QString, int>> expected;
-    for (int side : {1, 3}) {
-        const int goals = m.captured(side + 1).toInt();
-        if (goals > 0)
-            expected.append({m.captured(side), goals});
-    }
-    const QStringList scorers = r->fieldList(QStringLiteral("scorers"));
-    QCOMPARE(scorers.size(), expected.size());
-    for (int i = 0; i < scorers.size(); ++i) {
-        QVERIFY2(namesSide(scorers[i], expected[i].first),
-                 qPrintable(QStringLiteral("\"%1\" under \"%2\"").arg(scorers[i], score)));
-        QVERIFY2(goalsInScorerLine(scorers[i]) == expected[i].second,
-                 qPrintable(QStringLiteral("\"%1\" does not add up to %2").arg(scorers[i]).arg(expected[i].second)));
-    }
-    // Every scorer line is also in the composed text, one line of its own.
-    const QStringList shown = composeSheet(edition, key).split(kCrLf);
-    for (const QString &line : scorers)
-        QVERIFY2(shown.contains(line), qPrintable(line));
+    const QString mismatch = testing::sheetLineMismatch(composeSheet(edition, key), expected);
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_GUILESS_MAIN(TestSheets1954To1982)

@@ -1,83 +1,24 @@
-// Checks the match sheets of the World Cups 1986 to 2002 (editions 13 to 17):
-// the sheets published whole (finals, summaries, champions and the sample
-// sheets) line by line, the score line of every match, and that the scorers
-// and shoot-outs supplied for the other sheets agree with their score lines.
+// The match sheets of the World Cups 1986 to 2002 (editions 13 to 17) as
+// published: the sheets given whole (finals, summaries, champions and the
+// sample sheets) line by line, and the score line of every match. What every
+// sheet of the catalogue shares (keys, blank lines, scorers and shoot-outs
+// adding up) is checked in tst_sheet_catalogue.cpp.
 
 #include "content/sheets.h"
+#include "sheet_lines.h"
 
-#include <QRegularExpression>
 #include <QtTest>
 
-#include <algorithm>
 #include <initializer_list>
+
+using testing::sheetLines;
 
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
-const QString kShootOutStart = QStringLiteral("DEFINICION x PENALES: ");
-const QString kThirdPlace = QStringLiteral("Partido 3º Puesto");
 
-QStringList lines(std::initializer_list<const char *> utf8)
-{
-    QStringList out;
-    for (const char *line : utf8)
-        out << QString::fromUtf8(line);
-    return out;
-}
-
-// One sheet line against the expected one; the message names the line.
-QString lineMismatch(const QStringList &actual, const QStringList &expected)
-{
-    const qsizetype n = qMax(actual.size(), expected.size());
-    for (qsizetype i = 0; i < n; ++i) {
-        const QString a = i < actual.size() ? actual.at(i) : QStringLiteral("<no line>");
-        const QString e = i < expected.size() ? expected.at(i) : QStringLiteral("<no line>");
-        if (a != e)
-            return QStringLiteral("line %1:\n   got      \"%2\"\n   expected \"%3\"").arg(i + 1).arg(a, e);
-    }
-    return {};
-}
-
-// A score line: two sides with their goals, each perhaps with a second tally
-// in parentheses (here the shoot-out goals).
-struct Score
-{
-    QString side[2];
-    int goals[2] = {0, 0};
-    int second[2] = {-1, -1};
-};
-
-bool parseScore(const QString &line, Score *score)
-{
-    static const QRegularExpression re(
-        QStringLiteral(R"(^(.+?) (\d+)(?: \((\d+)\))? *- *(.+?) (\d+)(?: \((\d+)\))?$)"));
-    const QRegularExpressionMatch m = re.match(line);
-    if (!m.hasMatch())
-        return false;
-    for (int s = 0; s < 2; ++s) {
-        score->side[s] = m.captured(1 + 3 * s);
-        score->goals[s] = m.captured(2 + 3 * s).toInt();
-        const QString second = m.captured(3 + 3 * s);
-        score->second[s] = second.isEmpty() ? -1 : second.toInt();
-    }
-    return true;
-}
-
-// Goals of one scorer entry: "Lineker (2)", "Belanov (3) (1P)", "Lineker (2P)",
-// "Koeman (P)" and a bare name.
-int entryGoals(const QString &entry)
-{
-    static const QRegularExpression count(QStringLiteral(R"(\((\d+)\))"));
-    static const QRegularExpression penalties(QStringLiteral(R"(\((\d+)P\))"));
-    QRegularExpressionMatch m = count.match(entry);
-    if (m.hasMatch())
-        return m.captured(1).toInt();
-    m = penalties.match(entry);
-    return m.hasMatch() ? m.captured(1).toInt() : 1;
-}
-
-// The match sheets of one edition, key by key, with the score line each one
-// carries: keys 0 to 13 and 15 (key 14, the final, is checked whole).
+// The score line of every match sheet, edition by edition: keys 0 to 13 and
+// 15 (key 14, the final, is checked whole).
 struct MatchSheet
 {
     int key;
@@ -133,8 +74,6 @@ const EditionSheets kMatchSheets[] = {
           {15, "TURQUIA 3 - COREA 2"}}},
 };
 
-constexpr int kThirdPlaceKey = 15;
-
 void addMatchSheetRows()
 {
     QTest::addColumn<int>("edition");
@@ -144,27 +83,6 @@ void addMatchSheetRows()
         for (const MatchSheet &s : e.sheets)
             QTest::addRow("%d key %d", 1986 + 4 * (e.edition - 13), s.key)
                 << e.edition << s.key << QString::fromUtf8(s.score);
-}
-
-// The lines of a match sheet that follow its score line (and, on a third-place
-// sheet, the "Partido 3º Puesto" line): scorer lines, then any shoot-out line.
-struct MatchBody
-{
-    QStringList scorers;
-    QString shootOut;
-};
-
-MatchBody matchBody(const QStringList &sheet, int key)
-{
-    MatchBody body;
-    for (qsizetype i = (key == kThirdPlaceKey ? 4 : 2); i < sheet.size(); ++i) {
-        const QString &line = sheet.at(i);
-        if (line.startsWith(kShootOutStart))
-            body.shootOut = line;
-        else if (!line.isEmpty())
-            body.scorers << line;
-    }
-    return body;
 }
 
 } // namespace
@@ -178,12 +96,6 @@ private slots:
     void givenSheets();
     void scoreLines_data() { addMatchSheetRows(); }
     void scoreLines();
-    void scorersAddUp_data() { addMatchSheetRows(); }
-    void scorersAddUp();
-    void shootOutsAddUp_data();
-    void shootOutsAddUp();
-    void noOtherKeys_data();
-    void noOtherKeys();
 };
 
 // The sheets published whole: every final, summary and champion sheet and the
@@ -194,7 +106,7 @@ void TestSheets1986To2002::givenSheets_data()
     QTest::addColumn<int>("key");
     QTest::addColumn<QStringList>("expected");
 
-    QTest::newRow("1986 key 9, shoot-out after a drawn match") << 13 << 9 << lines({
+    QTest::newRow("1986 key 9, shoot-out after a drawn match") << 13 << 9 << sheetLines({
         "",
         "BELGICA 1 (5) - ESPAÑA 1 (4)",
         "",
@@ -204,13 +116,13 @@ void TestSheets1986To2002::givenSheets_data()
         "",
         "DEFINICION x PENALES: Señor (E), 1-0; Claesen (B), 1-1; Eloy (E), 1-1; Scifo (B), 1-2; Chendo (E), 2-2; Broos (B), 2-3; Butragueño (E), 3-3; Vervoort (B), 3-4; Víctor (E), 4-4; Leo Van Der Elst (B), 4-5",
     });
-    QTest::newRow("1986 key 10, goalless shoot-out") << 13 << 10 << lines({
+    QTest::newRow("1986 key 10, goalless shoot-out") << 13 << 10 << sheetLines({
         "",
         "ALEMANIA FED 0 (4) - MEXICO 0 (1)",
         "",
         "DEFINICION x PENALES: Allofs (A), 1-0; Negrete (M), 1-1; Brehme (A), 2-1; Quirarte (M), 2-1; Matthäus (A), 3-1; Servín (M), 3-1; Littbarski (A), 4-1",
     });
-    QTest::newRow("1986 final") << 13 << 14 << lines({
+    QTest::newRow("1986 final") << 13 << 14 << sheetLines({
         "",
         "ARGENTINA 3 - ALEMANIA FED 2",
         "",
@@ -224,7 +136,7 @@ void TestSheets1986To2002::givenSheets_data()
         "ALEMANIA FED: Schumacher, Briegel, Brehme, Forster, Eder, Matthaeus, Magath (62' Honess), Rummenigge, Berthold, Jakobs, Allofs (46' Voller)",
         "DT: Franz Beckenbauer",
     });
-    QTest::newRow("1986 summary") << 13 << 98 << lines({
+    QTest::newRow("1986 summary") << 13 << 98 << sheetLines({
         "",
         "13º COPA DEL MUNDO",
         "",
@@ -236,7 +148,7 @@ void TestSheets1986To2002::givenSheets_data()
         "",
         "GOLEADORES: Lineker (Inglaterra) 6, Butragueño (España) 5, Maradona (Argentina) 5, Careca (Brasil) 5,Valdano (Argentina) 4, Altobelli (Italia) 4, Elkjaer-Larsen (Dinamarca) 4, Bieanow (URSS) 4,Ceulemans (Belgica) 3, Völler (Alemania Fed) 3, Claesen (Belgica) 3, J. Olsen (Dinamarca) 3",
     });
-    QTest::newRow("1986 champion") << 13 << 100 << lines({
+    QTest::newRow("1986 champion") << 13 << 100 << sheetLines({
         "",
         "CAMPEON ARGENTINA:",
         "",
@@ -249,7 +161,7 @@ void TestSheets1986To2002::givenSheets_data()
         "GOLEADORES: Maradona 5, Valdano 4, Burruchaga 2, Ruggeri 1, Brown 1, Pasculli 1",
     });
 
-    QTest::newRow("1990 final") << 14 << 14 << lines({
+    QTest::newRow("1990 final") << 14 << 14 << sheetLines({
         "",
         "ALEMANIA 1 - ARGENTINA 0",
         "",
@@ -263,7 +175,7 @@ void TestSheets1986To2002::givenSheets_data()
         "ARGENTINA: Goycochea, Ruggeri (46' Monzon), Basualdo, Sensini, Simon, Serrizuela, Lorenzo, Troglio, Dezotti, Maradona (c), Burruchaga (53' Calderon)",
         "DT: Carlos Bilardo",
     });
-    QTest::newRow("1990 summary") << 14 << 98 << lines({
+    QTest::newRow("1990 summary") << 14 << 98 << sheetLines({
         "",
         "14º COPA DEL MUNDO",
         "",
@@ -275,7 +187,7 @@ void TestSheets1986To2002::givenSheets_data()
         "",
         "GOLEADORES: Schillaci (Italia) 6, Skuhravy (Checoslovaquia) 5, Michel (España) 4, Milla (Camerun) 4, Matthäus (Alemania Federal) 4, Lineker (Inglaterra) 4, Klinsmann (Alemania Federal) 3, Brehme (Alemania Federal) 3, Platt (Inglaterra) 3, Völler (Alemania Federal) 3",
     });
-    QTest::newRow("1990 champion") << 14 << 100 << lines({
+    QTest::newRow("1990 champion") << 14 << 100 << sheetLines({
         "",
         "CAMPEON ALEMANIA FEDERAL:",
         "",
@@ -288,7 +200,7 @@ void TestSheets1986To2002::givenSheets_data()
         "GOLEADORES: Matthäus 4, Klinsmann 3, Brehme 3, Völler 3, Littbarski 1, Bein 1",
     });
 
-    QTest::newRow("1994 final, decided on penalties") << 15 << 14 << lines({
+    QTest::newRow("1994 final, decided on penalties") << 15 << 14 << sheetLines({
         "",
         "BRASIL 0 (3) - ITALIA 0 (2)",
         "",
@@ -302,7 +214,7 @@ void TestSheets1986To2002::givenSheets_data()
         "ITALIA: Pagliuca, Benarrivo, Maldini, Baresi, Mussi (35' Apolloni), Baggio Rob, Albertini, Baggio, Dino (95' Evani), Berti, Donadoni, Massaro",
         "DT: Arrigo Sacchi",
     });
-    QTest::newRow("1994 summary") << 15 << 98 << lines({
+    QTest::newRow("1994 summary") << 15 << 98 << sheetLines({
         "",
         "15º COPA DEL MUNDO",
         "",
@@ -315,7 +227,7 @@ void TestSheets1986To2002::givenSheets_data()
         "GOLEADORES: Salenko (Rusia) 6, Stoiczkow (Bulgaria) 6, Romário (Brasil) 5, K. Andersson (Suecia) 5, R. Baggio (Italia) 5, Klinsmann (Alemania) 5, Dahlin (Suecia) 4, Batistuta (Argentina) 4, Raducioiu (Rumania) 4, Bebeto (Brasil) 3, Hagi (Rumania) 3, Brolin (Suecia) 3, Bergkamp (Holanda) 3, Caminero (España) 3",
     });
     // Also "CAMPEON BRASIL:", but without the 2002 "=PENTACAMPEON=" block.
-    QTest::newRow("1994 champion") << 15 << 100 << lines({
+    QTest::newRow("1994 champion") << 15 << 100 << sheetLines({
         "",
         "CAMPEON BRASIL:",
         "",
@@ -328,7 +240,7 @@ void TestSheets1986To2002::givenSheets_data()
         "GOLEADORES: Romário 5, Bebeto 3, Branco 1, Rai 1, Márcio Santos 1",
     });
 
-    QTest::newRow("1998 final") << 16 << 14 << lines({
+    QTest::newRow("1998 final") << 16 << 14 << sheetLines({
         "",
         "FRANCIA 3 - BRASIL 0",
         "",
@@ -342,7 +254,7 @@ void TestSheets1986To2002::givenSheets_data()
         "BRASIL: Taffarel, Cafu, Aldair, Junior Baiano, Cesar Sampaio (75' Edmundo), Roberto Carlos, Dunga, Ronaldo, Rivaldo, Leonardo (45' Denilson), Bebeto",
         "DT: Mario Zagallo",
     });
-    QTest::newRow("1998 summary") << 16 << 98 << lines({
+    QTest::newRow("1998 summary") << 16 << 98 << sheetLines({
         "",
         "16º COPA DEL MUNDO",
         "",
@@ -354,7 +266,7 @@ void TestSheets1986To2002::givenSheets_data()
         "",
         "GOLEADORES: Suker (Croacia) 6, Batistuta (Argentina) 5, Vieri (Italia) 5, Hernadez (Mexico) 4, Ronaldo (Brasil) 4, Salas (Chile) 4, Rivaldo (Brasil) 3, Bebeto (Brasil) 3, Sampaio (Brasil) 3, Henry (Francia) 3, Bergkamp (Holanda) 3, Bierhoff (Alemania) 3, Klinsmann (Alemania) 3",
     });
-    QTest::newRow("1998 champion") << 16 << 100 << lines({
+    QTest::newRow("1998 champion") << 16 << 100 << sheetLines({
         "",
         "CAMPEON FRANCIA:",
         "",
@@ -367,7 +279,7 @@ void TestSheets1986To2002::givenSheets_data()
         "GOLEADORES: Henry 3, Zidane 2, Thuram 2, Petit 2, Trezeguet 1, Djorkaeff 1, Dugarry 1, Blanc 1, Lizarazu 1",
     });
 
-    QTest::newRow("2002 key 3, shoot-out told per side") << 17 << 3 << lines({
+    QTest::newRow("2002 key 3, shoot-out told per side") << 17 << 3 << sheetLines({
         "",
         "ESPAÑA 1 (3) - IRLANDA 1 (2)",
         "",
@@ -377,13 +289,13 @@ void TestSheets1986To2002::givenSheets_data()
         "",
         "DEFINICION x PENALES: ESPAÑA convertidos: Hierro, Baraja y Mendieta; Errados: Valerón y Juanfran; IRLANDA Convertidos: Keane y Finnan; Errados: Connolly, Kilbane, Holland",
     });
-    QTest::newRow("2002 key 9, goalless shoot-out told per side") << 17 << 9 << lines({
+    QTest::newRow("2002 key 9, goalless shoot-out told per side") << 17 << 9 << sheetLines({
         "",
         "COREA 0 (5) - ESPAÑA 0 (3)",
         "",
         "DEFINICION x PENALES: COREA convertidos: Hwang Sun Hong, Park Ji Sung, Seol Ki Hyeon, Ahn Jung Hwan, Hong Myung Bo; ESPAÑA Convertidos: Hierro, Baraja y Xavi; Errados: Joaquín",
     });
-    QTest::newRow("2002 final") << 17 << 14 << lines({
+    QTest::newRow("2002 final") << 17 << 14 << sheetLines({
         "",
         "BRASIL 2 - ALEMANIA 0",
         "",
@@ -397,7 +309,7 @@ void TestSheets1986To2002::givenSheets_data()
         "ALEMANIA: Oliver Kahn, Thomas Linke, Carsten Ramelow, Oliver Neuville, Dietmar Hamann, Jens Jeremies (70' Asamoah), Marco Bode (83' Ziege), Bernd Schneider, Christoph Metzelder, Torsten Frings y Miroslav Klose (73' Bierhoff)",
         "DT: Rudi Voller",
     });
-    QTest::newRow("2002 summary") << 17 << 98 << lines({
+    QTest::newRow("2002 summary") << 17 << 98 << sheetLines({
         "",
         "17º COPA DEL MUNDO",
         "",
@@ -409,7 +321,7 @@ void TestSheets1986To2002::givenSheets_data()
         "",
         "GOLEADORES: Ronaldo (Brasil) 8, Rivaldo (Brasil) 5, Klose (Alemania) 5, Vieri (Italia) 4, Tomasson (Dinamarca) 4, Gonzalez (España) 3, Ballack (Alemania) 3, R. Keane (Irlanda) 3, Wilmots (Belgica) 3, Pauleta (Portugal) 3, Mansiz (Turquia) 3, Diop (Senegal) 3, Morientes (España) 3, Larsson (Suecia) 3",
     });
-    QTest::newRow("2002 champion, with the pentacampeón block") << 17 << 100 << lines({
+    QTest::newRow("2002 champion, with the pentacampeón block") << 17 << 100 << sheetLines({
         "",
         "CAMPEON BRASIL:",
         "",
@@ -431,14 +343,12 @@ void TestSheets1986To2002::givenSheets()
     QFETCH(int, key);
     QFETCH(QStringList, expected);
 
-    const QString text = zavevu::composeSheet(edition, key);
-    QVERIFY2(!text.endsWith(kLineEnd), "no line end may follow the last line");
-    const QString mismatch = lineMismatch(text.split(kLineEnd), expected);
+    const QString mismatch = testing::sheetLineMismatch(zavevu::composeSheet(edition, key), expected);
     QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 // Every match sheet opens with an empty line and its score line, quoted with
-// its odd blanks; the third-place sheet names the match below it.
+// its odd blanks.
 void TestSheets1986To2002::scoreLines()
 {
     QFETCH(int, edition);
@@ -449,133 +359,6 @@ void TestSheets1986To2002::scoreLines()
     QVERIFY2(sheet.size() >= 2, "the sheet is missing");
     QCOMPARE(sheet.at(0), QString());
     QCOMPARE(sheet.at(1), score);
-    if (key == kThirdPlaceKey) {
-        QCOMPARE(sheet.value(2), QString());
-        QCOMPARE(sheet.value(3), kThirdPlace);
-    }
-    // Blocks are one line each, so empty and text lines alternate.
-    for (qsizetype i = 0; i < sheet.size(); ++i)
-        QVERIFY2(sheet.at(i).isEmpty() == (i % 2 == 0),
-                 qPrintable(QStringLiteral("line %1 breaks the block layout").arg(i + 1)));
-}
-
-// A scorer line for each side that scored, first side first, whose goals add
-// up to that side's goals in the score line; a goalless side has none.
-void TestSheets1986To2002::scorersAddUp()
-{
-    QFETCH(int, edition);
-    QFETCH(int, key);
-    QFETCH(QString, score);
-
-    Score s;
-    QVERIFY2(parseScore(score, &s), qPrintable(score));
-    const MatchBody body = matchBody(zavevu::composeSheet(edition, key).split(kLineEnd), key);
-
-    QStringList expectedSides;
-    for (int side = 0; side < 2; ++side)
-        if (s.goals[side] > 0)
-            expectedSides << s.side[side];
-    QCOMPARE(body.scorers.size(), expectedSides.size());
-
-    for (qsizetype i = 0; i < body.scorers.size(); ++i) {
-        const QString prefix = expectedSides.at(i) + QStringLiteral(": ");
-        const QString &line = body.scorers.at(i);
-        QVERIFY2(line.startsWith(prefix), qPrintable(line));
-        int goals = 0;
-        for (const QString &entry : line.mid(prefix.size()).split(QStringLiteral(", ")))
-            goals += entryGoals(entry);
-        const int side = s.side[0] == expectedSides.at(i) ? 0 : 1;
-        QVERIFY2(goals == s.goals[side],
-                 qPrintable(QStringLiteral("%1 adds up to %2 goals").arg(line).arg(goals)));
-    }
-
-    // Exactly the shoot-out sheets (a second tally on the score line) carry one.
-    QCOMPARE(!body.shootOut.isEmpty(), s.second[0] >= 0);
-}
-
-// The shoot-outs told kick by kick (all but 2002's): "Kicker (X), a-b" with X
-// the initial of the kicker's side; sides alternate, a goal adds one to the
-// kicker's side and a miss leaves the score, and the last score is the
-// shoot-out tally of the score line. The running score counts the sides in
-// the fixture's order, which need not be the score line's, so each side's
-// place in it is learnt from its first goal.
-void TestSheets1986To2002::shootOutsAddUp_data()
-{
-    QTest::addColumn<int>("edition");
-    QTest::addColumn<int>("key");
-    const std::pair<int, int> sheets[] = {
-        {13, 9}, {13, 10}, {13, 11}, {14, 7}, {14, 10}, {14, 12}, {14, 13},
-        {15, 6}, {15, 9}, {15, 14}, {16, 7}, {16, 8}, {16, 13},
-    };
-    for (const auto &[edition, key] : sheets)
-        QTest::addRow("edition %d key %d", edition, key) << edition << key;
-}
-
-void TestSheets1986To2002::shootOutsAddUp()
-{
-    QFETCH(int, edition);
-    QFETCH(int, key);
-
-    const QStringList sheet = zavevu::composeSheet(edition, key).split(kLineEnd);
-    Score s;
-    QVERIFY2(parseScore(sheet.value(1), &s), qPrintable(sheet.value(1)));
-    const auto shootOut = std::find_if(sheet.begin(), sheet.end(),
-                                       [](const QString &l) { return l.startsWith(kShootOutStart); });
-    QVERIFY2(shootOut != sheet.end(), "no shoot-out line");
-
-    static const QRegularExpression kick(QStringLiteral(R"(^(.+) \((\w)\), (\d+)-(\d+)$)"));
-    const QString initials[2] = {s.side[0].left(1), s.side[1].left(1)};
-    int place[2] = {-1, -1}; // each side's place in the running score
-    int running[2] = {0, 0};
-    QString lastInitial;
-    for (const QString &k : shootOut->mid(kShootOutStart.size()).split(QStringLiteral("; "))) {
-        const QRegularExpressionMatch m = kick.match(k);
-        QVERIFY2(m.hasMatch(), qPrintable(k));
-        const QString initial = m.captured(2);
-        const int side = initial == initials[0] ? 0 : initial == initials[1] ? 1 : -1;
-        QVERIFY2(side >= 0, qPrintable(k + QStringLiteral(": unknown side")));
-        QVERIFY2(initial != lastInitial, qPrintable(k + QStringLiteral(": the same side kicks twice")));
-        lastInitial = initial;
-
-        const int now[2] = {m.captured(3).toInt(), m.captured(4).toInt()};
-        const int up0 = now[0] - running[0];
-        const int up1 = now[1] - running[1];
-        QVERIFY2(up0 >= 0 && up1 >= 0 && up0 + up1 <= 1,
-                 qPrintable(k + QStringLiteral(": the score moves by more than one goal")));
-        if (up0 + up1 == 1) {
-            const int at = up0 ? 0 : 1;
-            if (place[side] < 0) {
-                place[side] = at;
-                place[1 - side] = 1 - at;
-            }
-            QVERIFY2(place[side] == at,
-                     qPrintable(k + QStringLiteral(": the goal is counted for the other side")));
-        }
-        running[0] = now[0];
-        running[1] = now[1];
-    }
-    QVERIFY2(place[0] >= 0, "nobody scored");
-    QCOMPARE(running[place[0]], s.second[0]);
-    QCOMPARE(running[place[1]], s.second[1]);
-}
-
-// Keys 0 to 15, 98 and 100 only; the ones between have no sheet.
-void TestSheets1986To2002::noOtherKeys_data()
-{
-    QTest::addColumn<int>("edition");
-    for (int edition = 13; edition <= 17; ++edition)
-        QTest::addRow("edition %d", edition) << edition;
-}
-
-void TestSheets1986To2002::noOtherKeys()
-{
-    QFETCH(int, edition);
-    for (int key = 0; key <= 15; ++key)
-        QVERIFY2(!zavevu::composeSheet(edition, key).isEmpty(), qPrintable(QString::number(key)));
-    for (int key : {-1, 16, 17, 97, 99, 101})
-        QVERIFY2(zavevu::composeSheet(edition, key).isEmpty(), qPrintable(QString::number(key)));
-    QVERIFY(!zavevu::composeSheet(edition, 98).isEmpty());
-    QVERIFY(!zavevu::composeSheet(edition, 100).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSheets1986To2002)

@@ -1,0 +1,697 @@
+// The whole match sheet catalogue, every edition at once: which sheets exist
+// and of which kind, the shape of every text, and that every sheet agrees
+// with itself (scorer lines, shoot-out lines and the finals' goals lines
+// against their score lines). The sheets whose whole text is fixed are
+// compared line by line in tst_sheets_1930_1950.cpp, tst_sheets_1954_1982.cpp
+// and tst_sheets_1986_2002.cpp.
+#include "content/sheets.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <utility>
+
+using namespace zavevu;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kShootOutStart = QStringLiteral("DEFINICION x PENALES: ");
+const QString kGoalsStart = QStringLiteral("GOLES: ");
+const QString kExtraTimeStart = QStringLiteral("Definicion en tiempo suplementario: ");
+const QString kThirdPlace = QStringLiteral("Partido 3º Puesto");
+
+constexpr int kSummaryKey = 98;
+constexpr int kChampionKey = 100;
+constexpr int kSheetCount = 270;
+
+// Where an edition's sheets stand. The match keys 0 to lastMatchKey are the
+// ball buttons of its bracket window; the final and the third-place match
+// are two of them. 2006 has no sheets at all.
+struct EditionSheets {
+    int edition;
+    int year;
+    int lastMatchKey;  // -1: no sheets
+    int finalKey;      // -1: none
+    int thirdPlaceKey; // -1: none
+};
+
+const EditionSheets kEditions[] = {
+    {1, 1930, 17, 15, -1},  {2, 1934, 15, 14, 15},  {3, 1938, 15, 14, 15},  {4, 1950, 21, 21, -1},
+    {5, 1954, 7, 6, 7},     {6, 1958, 7, 6, 7},     {7, 1962, 7, 6, 7},     {8, 1966, 7, 6, 7},
+    {9, 1970, 7, 6, 7},     {10, 1974, 13, 12, 13}, {11, 1978, 13, 12, 13}, {12, 1982, 15, 14, 15},
+    {13, 1986, 15, 14, 15}, {14, 1990, 15, 14, 15}, {15, 1994, 15, 14, 15}, {16, 1998, 15, 14, 15},
+    {17, 2002, 15, 14, 15}, {18, 2006, -1, -1, -1},
+};
+
+const EditionSheets &editionSheets(int edition)
+{
+    static const EditionSheets none = {0, 0, -1, -1, -1};
+    return edition >= 1 && edition <= int(std::size(kEditions)) ? kEditions[edition - 1] : none;
+}
+
+bool isPlaced(const SheetRecord &r, std::initializer_list<std::pair<int, int>> places)
+{
+    for (const auto &[edition, key] : places)
+        if (r.edition == edition && r.key == key)
+            return true;
+    return false;
+}
+
+// How many sheets of each kind the catalogue holds, and where they may stand.
+struct KindPlaces {
+    SheetKind kind;
+    int count;
+    const char *where;
+    bool (*placed)(const SheetRecord &);
+};
+
+const KindPlaces kKinds[] = {
+    {SheetKind::Plain, 175, "a match key",
+     [](const SheetRecord &r) { return r.key <= editionSheets(r.edition).lastMatchKey; }},
+    {SheetKind::ThirdPlace, 15, "the edition's third-place key",
+     [](const SheetRecord &r) { return r.key == editionSheets(r.edition).thirdPlaceKey; }},
+    {SheetKind::Headed, 7, "1930 keys 16 and 17, 1950 keys 16 to 20",
+     [](const SheetRecord &r) {
+         return isPlaced(r, {{1, 16}, {1, 17}, {4, 16}, {4, 17}, {4, 18}, {4, 19}, {4, 20}});
+     }},
+    {SheetKind::ShootOut, 15, "1982 to 2002",
+     [](const SheetRecord &r) { return r.edition >= 12 && r.key <= editionSheets(r.edition).lastMatchKey; }},
+    {SheetKind::ExtraTime, 2, "1938 key 2, 1954 key 5",
+     [](const SheetRecord &r) { return isPlaced(r, {{3, 2}, {5, 5}}); }},
+    {SheetKind::Replay, 4, "1934 key 8, 1938 keys 5, 6 and 9",
+     [](const SheetRecord &r) { return isPlaced(r, {{2, 8}, {3, 5}, {3, 6}, {3, 9}}); }},
+    {SheetKind::Walkover, 1, "1938 key 7", [](const SheetRecord &r) { return isPlaced(r, {{3, 7}}); }},
+    {SheetKind::Final, 17, "the edition's final key",
+     [](const SheetRecord &r) { return r.key == editionSheets(r.edition).finalKey; }},
+    {SheetKind::Summary, 17, "key 98", [](const SheetRecord &r) { return r.key == kSummaryKey; }},
+    {SheetKind::Champion, 17, "key 100", [](const SheetRecord &r) { return r.key == kChampionKey; }},
+};
+
+bool isMatchSheet(SheetKind kind)
+{
+    return kind != SheetKind::Final && kind != SheetKind::Summary && kind != SheetKind::Champion;
+}
+
+QString sheetName(const SheetRecord &r)
+{
+    return QStringLiteral("%1 key %2").arg(editionSheets(r.edition).year).arg(r.key);
+}
+
+// One row per sheet of the catalogue that passes the filter.
+template<typename Filter>
+void addSheetRows(Filter wanted)
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("key");
+    for (const SheetRecord *r : allSheets())
+        if (wanted(*r))
+            QTest::newRow(qPrintable(sheetName(*r))) << r->edition << r->key;
+}
+
+// A score line: two sides with their goals, each perhaps followed by a second
+// tally in parentheses (shoot-out goals, the score after extra time or the
+// score after 90 minutes, depending on the sheet).
+struct Score {
+    QString line;
+    QString side[2];
+    int goals[2] = {0, 0};
+    int second[2] = {-1, -1}; // -1: no second tally
+    bool hasSecond() const { return second[0] >= 0; }
+};
+
+// Blanks around the dash vary ("CUBA 3 -RUMANIA 3", "URUGUAY 1  - U.R.S.S. 0",
+// "ALEMANIA 1 (4)- INGLATERRA 1 (3)"); the catalogue quotes each as printed.
+std::optional<Score> readScore(const QString &line)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^(\S.*?) (\d+)(?: \((\d+)\))? *- *(\S.*?) (\d+)(?: \((\d+)\))?$)"));
+    const QRegularExpressionMatch m = form.match(line);
+    if (!m.hasMatch() || m.captured(3).isEmpty() != m.captured(6).isEmpty())
+        return std::nullopt;
+    Score s;
+    s.line = line;
+    for (int i = 0; i < 2; ++i) {
+        s.side[i] = m.captured(1 + 3 * i);
+        s.goals[i] = m.captured(2 + 3 * i).toInt();
+        const QString second = m.captured(3 + 3 * i);
+        s.second[i] = second.isEmpty() ? -1 : second.toInt();
+    }
+    return s;
+}
+
+QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
+
+// The side a scorer line names: as in the score line, or without the score
+// line's last full stop ("U.R.S.S:" under "U.R.S.S. 2 - HUNGRIA 1").
+bool namesSide(const QString &line, const QString &side)
+{
+    const QString colon = QStringLiteral(": ");
+    return line.startsWith(side + colon)
+        || (side.endsWith(QLatin1Char('.')) && line.startsWith(side.chopped(1) + colon));
+}
+
+// Goals one scorer entry credits: "(2)", "(4) (1P)" and "(2P)" that many; a
+// bare name, "(P)" and "(gol en contra)" (an opponent's own goal) one.
+// -1 for an entry in no known form.
+int entryGoals(const QString &entry)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^[^()]*[^() ](?: \((?:\d+|\d*P|gol en contra)\))*$)"));
+    static const QRegularExpression count(QStringLiteral(R"(\((\d+)P?\))"));
+    if (!form.match(entry).hasMatch())
+        return -1;
+    const QRegularExpressionMatch m = count.match(entry);
+    return m.hasMatch() ? m.captured(1).toInt() : 1;
+}
+
+// Problems of the scorer lines under a score line: exactly one line for each
+// side that scored, in the score line's order, crediting that side's goals
+// (the first tally: the result after extra time where the sheet says so).
+QStringList scorerProblems(const Score &s, const QStringList &scorers)
+{
+    static const QRegularExpression separator(QStringLiteral("[,;] "));
+    QStringList problems;
+    int credited[2] = {0, 0};
+    QString lineOf[2];
+    int previous = -1;
+    for (const QString &line : scorers) {
+        const int side = namesSide(line, s.side[0]) ? 0 : namesSide(line, s.side[1]) ? 1 : -1;
+        if (side < 0) {
+            problems << QStringLiteral("%1 names neither side of %2").arg(quoted(line), quoted(s.line));
+            continue;
+        }
+        if (!lineOf[side].isNull())
+            problems << QStringLiteral("%1 has a second scorer line %2").arg(s.side[side], quoted(line));
+        else if (side < previous)
+            problems << QStringLiteral("%1 stands after %2's line; %3 names %4 first")
+                            .arg(quoted(line), s.side[1 - side], quoted(s.line), s.side[side]);
+        previous = side;
+        lineOf[side] = line;
+        const QString names = line.section(QStringLiteral(": "), 1).trimmed();
+        for (const QString &entry : names.split(separator)) {
+            const int goals = entryGoals(entry);
+            if (goals < 0)
+                problems << QStringLiteral("%1: unreadable scorer %2").arg(quoted(line), quoted(entry));
+            credited[side] += qMax(goals, 0);
+        }
+    }
+    for (int side = 0; side < 2; ++side) {
+        const int goals = s.goals[side];
+        if (goals == 0 && !lineOf[side].isNull())
+            problems << QStringLiteral("%1 scored no goal in %2, yet has the scorer line %3")
+                            .arg(s.side[side], quoted(s.line), quoted(lineOf[side]));
+        else if (goals > 0 && lineOf[side].isNull())
+            problems << QStringLiteral("%1 scored %2 in %3 but has no scorer line")
+                            .arg(s.side[side]).arg(goals).arg(quoted(s.line));
+        else if (goals > 0 && credited[side] != goals)
+            problems << QStringLiteral("%1 credits %2 goals; %3 gives %4 %5")
+                            .arg(quoted(lineOf[side])).arg(credited[side]).arg(quoted(s.line), s.side[side])
+                            .arg(goals);
+    }
+    return problems;
+}
+
+// What the second tally of a match sheet's score line means depends on the
+// kind: the shoot-out goals after a draw, or, on the 1954 extra-time sheet,
+// the score after 90 minutes (a draw, below the final result). No other
+// match sheet has one.
+QStringList tallyProblems(SheetKind kind, const Score &s)
+{
+    QStringList problems;
+    const QString where = quoted(s.line);
+    if (kind == SheetKind::ShootOut) {
+        if (!s.hasSecond())
+            problems << where + QStringLiteral(" lacks the shoot-out goals in parentheses");
+        else if (s.second[0] == s.second[1])
+            problems << where + QStringLiteral(": the shoot-out has no winner");
+        if (s.goals[0] != s.goals[1])
+            problems << where + QStringLiteral(": a shoot-out follows a drawn match");
+    } else if (kind == SheetKind::ExtraTime) {
+        if (s.goals[0] == s.goals[1])
+            problems << where + QStringLiteral(": extra time decided the match, so it has a winner");
+        if (s.hasSecond() && (s.second[0] != s.second[1] || s.second[0] > qMin(s.goals[0], s.goals[1])))
+            problems << where + QStringLiteral(": the 90-minute score in parentheses must be a draw "
+                                               "no higher than either side's final goals");
+    } else if (s.hasSecond()) {
+        problems << where + QStringLiteral(": only shoot-out and extra-time sheets have a second tally");
+    }
+    return problems;
+}
+
+// The side a shoot-out kick or a goal names: by the initial of the side
+// ("Señor (E)") or by its first three letters ("Dorado (Uru)").
+int sideByInitial(const Score &s, const QString &initial)
+{
+    const int matches0 = s.side[0].startsWith(initial);
+    const int matches1 = s.side[1].startsWith(initial);
+    return matches0 == matches1 ? -1 : matches0 ? 0 : 1;
+}
+
+QString abbreviation(const QString &side) { return side.left(1) + side.mid(1, 2).toLower(); }
+
+int sideByAbbreviation(const Score &s, const QString &abbr)
+{
+    return abbr == abbreviation(s.side[0]) ? 0 : abbr == abbreviation(s.side[1]) ? 1 : -1;
+}
+
+// A shoot-out told kick by kick: "Kicker (X), a-b", X the initial of the
+// kicker's side. Sides take turns, a goal adds one to the kicker's side and a
+// miss leaves the score, and the last score is the second tally of the score
+// line. The running score counts the sides in the fixture's order, which need
+// not be the score line's, so each side's place in it is learnt from its
+// first goal.
+QStringList kickProblems(const Score &s, const QString &kicks)
+{
+    static const QRegularExpression kick(QStringLiteral(R"(^(.+) \((\w)\),? (\d+)-(\d+)$)"));
+    QStringList problems;
+    int place[2] = {-1, -1};
+    int running[2] = {0, 0};
+    int last = -1;
+    for (const QString &k : kicks.split(QStringLiteral("; "))) {
+        const QRegularExpressionMatch m = kick.match(k);
+        if (!m.hasMatch()) {
+            problems << quoted(k) + QStringLiteral(": not a kick \"Kicker (X), a-b\"");
+            continue;
+        }
+        const int side = sideByInitial(s, m.captured(2));
+        if (side < 0) {
+            problems << quoted(k) + QStringLiteral(": (%1) is the initial of neither side").arg(m.captured(2));
+            continue;
+        }
+        if (side == last)
+            problems << quoted(k) + QStringLiteral(": %1 kicks twice in a row").arg(s.side[side]);
+        last = side;
+        const int now[2] = {m.captured(3).toInt(), m.captured(4).toInt()};
+        const int up[2] = {now[0] - running[0], now[1] - running[1]};
+        if (up[0] < 0 || up[1] < 0 || up[0] + up[1] > 1) {
+            problems << quoted(k) + QStringLiteral(": the score moves from %1-%2").arg(running[0]).arg(running[1]);
+        } else if (up[0] + up[1] == 1) {
+            const int at = up[0] ? 0 : 1;
+            if (place[side] < 0) {
+                place[side] = at;
+                place[1 - side] = 1 - at;
+            } else if (place[side] != at) {
+                problems << quoted(k) + QStringLiteral(": the goal is counted for the other side");
+            }
+        }
+        running[0] = now[0];
+        running[1] = now[1];
+    }
+    if (place[0] < 0)
+        problems << QStringLiteral("nobody scores in the shoot-out");
+    else if (running[place[0]] != s.second[0] || running[place[1]] != s.second[1])
+        problems << QStringLiteral("the shoot-out ends %1 %2, %3 %4; %5 gives (%6) and (%7)")
+                        .arg(s.side[0]).arg(running[place[0]]).arg(s.side[1]).arg(running[place[1]])
+                        .arg(quoted(s.line)).arg(s.second[0]).arg(s.second[1]);
+    return problems;
+}
+
+int countNames(const QString &list)
+{
+    static const QRegularExpression separator(QStringLiteral(", | y "));
+    return int(list.split(separator, Qt::SkipEmptyParts).size());
+}
+
+// A shoot-out told per side (the two 2002 sheets): "SIDE convertidos: a, b y
+// c; Errados: d; OTHER Convertidos: ...". Each side's scorers are its
+// shoot-out goals; the sides take turns, so their kicks differ by one at most.
+QStringList perSideProblems(const Score &s, const QString &parts)
+{
+    static const QRegularExpression converted(QStringLiteral(R"(^(.+?) [Cc]onvertidos: (.+)$)"));
+    static const QRegularExpression missed(QStringLiteral(R"(^Errados: (.+)$)"));
+    QStringList problems;
+    int scored[2] = {-1, -1};
+    int kicks[2] = {0, 0};
+    int current = -1;
+    for (const QString &part : parts.split(QStringLiteral("; "))) {
+        QRegularExpressionMatch m = converted.match(part);
+        if (m.hasMatch()) {
+            current = m.captured(1) == s.side[0] ? 0 : m.captured(1) == s.side[1] ? 1 : -1;
+            if (current < 0 || scored[current] >= 0) {
+                problems << quoted(part) + QStringLiteral(": not a side of the score line, or told twice");
+                current = -1;
+                continue;
+            }
+            scored[current] = countNames(m.captured(2));
+            kicks[current] += scored[current];
+            continue;
+        }
+        m = missed.match(part);
+        if (m.hasMatch() && current >= 0)
+            kicks[current] += countNames(m.captured(1));
+        else
+            problems << quoted(part) + QStringLiteral(": neither \"SIDE convertidos: ...\" nor its \"Errados: ...\"");
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (scored[side] < 0)
+            problems << QStringLiteral("%1's kicks are missing").arg(s.side[side]);
+        else if (scored[side] != s.second[side])
+            problems << QStringLiteral("%1 scores %2 kicks; %3 gives (%4)")
+                            .arg(s.side[side]).arg(scored[side]).arg(quoted(s.line)).arg(s.second[side]);
+    }
+    if (qAbs(kicks[0] - kicks[1]) > 1)
+        problems << QStringLiteral("the sides take turns, yet %1 kicks %2 times and %3 %4 times")
+                        .arg(s.side[0]).arg(kicks[0]).arg(s.side[1]).arg(kicks[1]);
+    return problems;
+}
+
+QStringList shootOutProblems(const Score &s, const QString &line)
+{
+    if (!line.startsWith(kShootOutStart))
+        return {quoted(line) + QStringLiteral(" does not begin ") + quoted(kShootOutStart)};
+    if (!s.hasSecond())
+        return {quoted(s.line) + QStringLiteral(" lacks the shoot-out goals in parentheses")};
+    const QString body = line.mid(kShootOutStart.size());
+    for (const QString &side : s.side)
+        if (body.startsWith(side + QStringLiteral(" convertidos: "), Qt::CaseInsensitive))
+            return perSideProblems(s, body);
+    return kickProblems(s, body);
+}
+
+// Goals per side in a final's goals line or extra-time line, in time order:
+// minute first up to 1982 ("12' Dorado (Uru)", "18' y 84' Rahn (Ale)",
+// "1' Neeskens (p)(Hol)"), name first from 1986 ("Brown (Arg) 23'",
+// "Ronaldo (Bra) 67' y 79'"). A word alone after a goal remarks on it (the
+// 1990 "Brehme (Ale) 85', Penal").
+QStringList goalsLineProblems(const Score &s, const QString &line, const QString &start, bool minuteFirst,
+                              int goals[2])
+{
+    static const QRegularExpression minuteForm(
+        QStringLiteral(R"(^(\d+'(?: y \d+')*) (\S.*?) ?(?:\(p\))?\((\w{3})\)$)"));
+    static const QRegularExpression nameForm(QStringLiteral(R"(^(\S.*?) \((\w{3})\) (\d+'?(?: y \d+'?)*)$)"));
+    static const QRegularExpression remark(QStringLiteral(R"(^[^\d()]+$)"));
+    static const QRegularExpression minute(QStringLiteral(R"(\d+)"));
+    if (!line.startsWith(start))
+        return {quoted(line) + QStringLiteral(" does not begin ") + quoted(start)};
+    QStringList problems;
+    int lastMinute = -1;
+    for (const QString &entry : line.mid(start.size()).split(QStringLiteral(", "))) {
+        if (lastMinute >= 0 && remark.match(entry).hasMatch())
+            continue;
+        const QRegularExpressionMatch m = (minuteFirst ? minuteForm : nameForm).match(entry);
+        if (!m.hasMatch()) {
+            problems << quoted(entry) + (minuteFirst ? QStringLiteral(": not \"12' Name (Abc)\"")
+                                                     : QStringLiteral(": not \"Name (Abc) 12'\""));
+            continue;
+        }
+        const QString abbr = m.captured(minuteFirst ? 3 : 2);
+        const int side = sideByAbbreviation(s, abbr);
+        if (side < 0) {
+            problems << quoted(entry) + QStringLiteral(": (%1) is neither (%2) nor (%3)")
+                                            .arg(abbr, abbreviation(s.side[0]), abbreviation(s.side[1]));
+            continue;
+        }
+        auto minutes = minute.globalMatch(m.captured(minuteFirst ? 1 : 3));
+        for (bool first = true; minutes.hasNext(); first = false) {
+            const int at = minutes.next().captured().toInt();
+            if (first && at < lastMinute)
+                problems << quoted(entry) + QStringLiteral(": out of time order");
+            if (first)
+                lastMinute = at;
+            ++goals[side];
+        }
+    }
+    return problems;
+}
+
+// A final's goals line (with its extra-time line) against the score line.
+// The 1966 and 1978 finals give the 90-minute score first and the score after
+// extra time in parentheses; the goals line counts the first, both lines
+// together the second. The 1994 final has its shoot-out line instead.
+QStringList finalProblems(const SheetRecord &r, const Score &s)
+{
+    const bool minuteFirst = editionSheets(r.edition).year <= 1982;
+    const bool extraTime = r.has(QStringLiteral("extra-time"));
+    if (!r.has(QStringLiteral("goals"))) {
+        if (!r.has(QStringLiteral("shootout")))
+            return {QStringLiteral("the final has neither a goals line nor a shoot-out line")};
+        if (s.goals[0] || s.goals[1] || !s.hasSecond() || extraTime)
+            return {quoted(s.line) + QStringLiteral(": a final without goals line ends goalless, on penalties")};
+        return {};
+    }
+    QStringList problems;
+    if (r.has(QStringLiteral("shootout")))
+        problems << QStringLiteral("a final with a goals line has no shoot-out line");
+    int regular[2] = {0, 0};
+    int extra[2] = {0, 0};
+    problems << goalsLineProblems(s, r.field(QStringLiteral("goals")), kGoalsStart, minuteFirst, regular);
+    if (extraTime)
+        problems << goalsLineProblems(s, r.field(QStringLiteral("extra-time")), kExtraTimeStart, minuteFirst, extra);
+    const int *result = s.goals;
+    if (s.hasSecond()) {
+        result = s.second;
+        if (!extraTime || s.goals[0] != s.goals[1])
+            problems << quoted(s.line) + QStringLiteral(": a score after extra time in parentheses "
+                                                        "needs a drawn match and an extra-time line");
+        else if (regular[0] != s.goals[0] || regular[1] != s.goals[1])
+            problems << QStringLiteral("the goals line counts %1-%2; %3 stood %4-%5 after 90 minutes")
+                            .arg(regular[0]).arg(regular[1]).arg(quoted(s.line)).arg(s.goals[0]).arg(s.goals[1]);
+    }
+    for (int side = 0; side < 2; ++side)
+        if (regular[side] + extra[side] != result[side])
+            problems << QStringLiteral("the goals lines count %1 %2 for %3; %4 gives %5")
+                            .arg(regular[side] + extra[side]).arg(abbreviation(s.side[side]), s.side[side])
+                            .arg(quoted(s.line)).arg(result[side]);
+    return problems;
+}
+
+// Shoot-out lines printed as the sheet was published, faults included, and
+// the faults each one has; any other fault still shows.
+struct PublishedFaults {
+    int edition;
+    int key;
+    std::initializer_list<const char *> faults;
+};
+
+const PublishedFaults kPublishedShootOuts[] = {
+    // The 1982 semi-final: Hrubesch's winning kick is counted for France.
+    {12, 13, {"\"Hrusbesch (A), 4-5\": the goal is counted for the other side",
+              "the shoot-out ends ALEMANIA FED 4, FRANCIA 5; \"ALEMANIA FED 3 (5) - FRANCIA 3 (4)\" gives (5) and (4)"}},
+};
+
+QStringList publishedFaults(int edition, int key)
+{
+    QStringList out;
+    for (const PublishedFaults &p : kPublishedShootOuts)
+        if (p.edition == edition && p.key == key)
+            for (const char *fault : p.faults)
+                out << QString::fromUtf8(fault);
+    return out;
+}
+
+QString listed(const QStringList &problems) { return QStringLiteral("\n  ") + problems.join(QStringLiteral("\n  ")); }
+
+} // namespace
+
+class TestSheetCatalogue : public QObject {
+    Q_OBJECT
+
+private slots:
+    void catalogueReads();
+    void keysOfEdition_data();
+    void keysOfEdition();
+    void kinds_data();
+    void kinds();
+    void sheetText_data() { addSheetRows([](const SheetRecord &) { return true; }); }
+    void sheetText();
+    void matchSheetsAddUp_data() { addSheetRows([](const SheetRecord &r) { return isMatchSheet(r.kind); }); }
+    void matchSheetsAddUp();
+    void shootOutsAddUp_data();
+    void shootOutsAddUp();
+    void finalGoalsAddUp_data() { addSheetRows([](const SheetRecord &r) { return r.kind == SheetKind::Final; }); }
+    void finalGoalsAddUp();
+};
+
+void TestSheetCatalogue::catalogueReads()
+{
+    const QStringList errors = sheetCatalogueErrors();
+    QVERIFY2(errors.isEmpty(), qPrintable(listed(errors)));
+    QCOMPARE(int(allSheets().size()), kSheetCount);
+}
+
+void TestSheetCatalogue::keysOfEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const EditionSheets &e : kEditions)
+        QTest::newRow(qPrintable(QString::number(e.year))) << e.edition;
+}
+
+// Every ball button of the edition's bracket window has a sheet, and 98 and
+// 100 are there; no other key has one (the bracket windows pass other keys
+// from their team labels). 2006 has none at all.
+void TestSheetCatalogue::keysOfEdition()
+{
+    QFETCH(int, edition);
+    const EditionSheets &e = editionSheets(edition);
+    QList<int> keys = {-32768, -1, 32767};
+    for (int key = 0; key <= 101; ++key)
+        keys << key;
+    for (int key : keys) {
+        const bool wanted = e.lastMatchKey >= 0
+            && ((key >= 0 && key <= e.lastMatchKey) || key == kSummaryKey || key == kChampionKey);
+        const SheetRecord *r = findSheet(edition, key);
+        QVERIFY2((r != nullptr) == wanted,
+                 qPrintable(QStringLiteral("key %1: %2").arg(key).arg(wanted ? QStringLiteral("no sheet")
+                                                                            : QStringLiteral("unexpected sheet"))));
+        QVERIFY2(composeSheet(edition, key).isEmpty() != wanted, qPrintable(QStringLiteral("key %1").arg(key)));
+        if (r)
+            QVERIFY2(r->edition == edition && r->key == key, qPrintable(QStringLiteral("key %1").arg(key)));
+    }
+}
+
+void TestSheetCatalogue::kinds_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kKinds)); ++i)
+        QTest::newRow(sheetKindName(kKinds[i].kind)) << i;
+}
+
+// How many sheets of each kind there are, and that each stands where the
+// kind belongs.
+void TestSheetCatalogue::kinds()
+{
+    QFETCH(int, row);
+    const KindPlaces &k = kKinds[row];
+    int count = 0;
+    for (const SheetRecord *r : allSheets()) {
+        if (r->kind != k.kind)
+            continue;
+        ++count;
+        QVERIFY2(k.placed(*r), qPrintable(QStringLiteral("%1 is a %2 sheet; that kind stands at %3")
+                                              .arg(sheetName(*r), QLatin1String(sheetKindName(k.kind)),
+                                                   QLatin1String(k.where))));
+    }
+    QCOMPARE(count, k.count);
+}
+
+// Every sheet opens with an empty line (but the 1930 final, which opens with
+// its score line), has no two empty lines in a row, only CR LF line ends and
+// none after its last line, and shows every line its record holds, in order.
+// A match sheet is one-line blocks, so empty and text lines alternate.
+void TestSheetCatalogue::sheetText()
+{
+    QFETCH(int, edition);
+    QFETCH(int, key);
+    const SheetRecord *r = findSheet(edition, key);
+    QVERIFY(r);
+    const QString text = composeSheet(*r);
+    const QStringList lines = text.split(kCrLf);
+
+    QVERIFY2(!QString(text).remove(kCrLf).contains(QLatin1Char('\n'))
+                 && !QString(text).remove(kCrLf).contains(QLatin1Char('\r')),
+             "a line end other than CR LF");
+    QVERIFY2(!text.endsWith(kCrLf), "a line end after the last line");
+    const bool opensWithScore = edition == 1 && key == editionSheets(1).finalKey;
+    QVERIFY2(lines.first().isEmpty() != opensWithScore,
+             opensWithScore ? "the 1930 final opens with its score line" : "the first line is not empty");
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        QVERIFY2(!lines[i - 1].isEmpty() || !lines[i].isEmpty(),
+                 qPrintable(QStringLiteral("lines %1 and %2 are both empty").arg(i).arg(i + 1)));
+    if (isMatchSheet(r->kind)) {
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            QVERIFY2(lines[i].isEmpty() == (i % 2 == 0),
+                     qPrintable(QStringLiteral("line %1 breaks the layout of one-line blocks").arg(i + 1)));
+    }
+    if (r->kind == SheetKind::ThirdPlace)
+        QCOMPARE(lines.value(3), kThirdPlace);
+
+    static const QStringList figures = {"played", "won", "drawn", "lost", "for", "against"};
+    qsizetype at = 0;
+    for (const auto &[name, value] : r->fields) {
+        if (figures.contains(name))
+            continue;
+        const qsizetype found = lines.indexOf(value, at);
+        QVERIFY2(found >= 0, qPrintable(QStringLiteral("field %1 %2 is not shown, or out of order")
+                                            .arg(name, quoted(value))));
+        at = found + 1;
+    }
+}
+
+// Every match sheet agrees with its score line: a scorer line for each side
+// that scored, in order, adding up to its goals; for a replay, both matches;
+// a second tally only where the kind gives it a meaning; a shoot-out line
+// exactly on the shoot-out sheets.
+void TestSheetCatalogue::matchSheetsAddUp()
+{
+    QFETCH(int, edition);
+    QFETCH(int, key);
+    const SheetRecord *r = findSheet(edition, key);
+    QVERIFY(r);
+    const QString scoreLine = r->field(QStringLiteral("score"));
+    const QStringList scorers = r->fieldList(QStringLiteral("scorers"));
+
+    if (r->kind == SheetKind::Walkover) {
+        static const QRegularExpression pairing(QStringLiteral(R"(^[^\d]+ - [^\d]+$)"));
+        QVERIFY2(pairing.match(scoreLine).hasMatch(), qPrintable(quoted(scoreLine) + " is not a pairing"));
+        QVERIFY2(scorers.isEmpty(), "a match not played has no scorers");
+        QVERIFY(!r->field(QStringLiteral("note")).isEmpty());
+        return;
+    }
+    const std::optional<Score> score = readScore(scoreLine);
+    QVERIFY2(score, qPrintable(quoted(scoreLine) + QStringLiteral(" is not a score line")));
+    QStringList problems = tallyProblems(r->kind, *score) + scorerProblems(*score, scorers);
+    if (r->has(QStringLiteral("shootout")) != (r->kind == SheetKind::ShootOut))
+        problems << QStringLiteral("a shoot-out line belongs on shoot-out sheets, and only there");
+
+    if (r->kind == SheetKind::Replay) {
+        const QString replayLine = r->field(QStringLiteral("replay"));
+        const std::optional<Score> replay = readScore(replayLine);
+        QVERIFY2(replay, qPrintable(quoted(replayLine) + QStringLiteral(" is not a score line")));
+        if (score->goals[0] != score->goals[1])
+            problems << quoted(scoreLine) + QStringLiteral(": a replay follows a drawn match");
+        if (replay->side[0] != score->side[0] || replay->side[1] != score->side[1])
+            problems << quoted(replayLine) + QStringLiteral(": the replay is not between the same sides");
+        problems << tallyProblems(r->kind, *replay)
+                 << scorerProblems(*replay, r->fieldList(QStringLiteral("replay-scorers")));
+    } else if (r->has(QStringLiteral("replay")) || r->has(QStringLiteral("replay-scorers"))) {
+        problems << QStringLiteral("only a replay sheet has a replay");
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+}
+
+// Every shoot-out line (the shoot-out sheets and the 1994 final) ends at the
+// score the score line gives in parentheses.
+void TestSheetCatalogue::shootOutsAddUp_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QStringList>("published");
+    for (const SheetRecord *r : allSheets())
+        if (r->has(QStringLiteral("shootout")))
+            QTest::newRow(qPrintable(sheetName(*r))) << r->edition << r->key << publishedFaults(r->edition, r->key);
+}
+
+void TestSheetCatalogue::shootOutsAddUp()
+{
+    QFETCH(int, edition);
+    QFETCH(int, key);
+    QFETCH(QStringList, published);
+    const SheetRecord *r = findSheet(edition, key);
+    QVERIFY(r);
+    const std::optional<Score> score = readScore(r->field(QStringLiteral("score")));
+    QVERIFY2(score, "no score line");
+    const QStringList problems = shootOutProblems(*score, r->field(QStringLiteral("shootout")));
+    QVERIFY2(problems == published,
+             qPrintable(QStringLiteral("found:%1\nas published:%2").arg(listed(problems), listed(published))));
+}
+
+// Every final's goals line counts as many goals per side as its score line.
+void TestSheetCatalogue::finalGoalsAddUp()
+{
+    QFETCH(int, edition);
+    QFETCH(int, key);
+    const SheetRecord *r = findSheet(edition, key);
+    QVERIFY(r);
+    const QString scoreLine = r->field(QStringLiteral("score"));
+    const std::optional<Score> score = readScore(scoreLine);
+    QVERIFY2(score, qPrintable(quoted(scoreLine) + QStringLiteral(" is not a score line")));
+    const QStringList problems = finalProblems(*r, *score);
+    QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+}
+
+QTEST_GUILESS_MAIN(TestSheetCatalogue)
+#include "tst_sheet_catalogue.moc"
