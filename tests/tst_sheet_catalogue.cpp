@@ -145,14 +145,16 @@ std::optional<Score> readScore(const QString &line)
 
 QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
 
-// The side a scorer line names: as in the score line, or without the score
-// line's last full stop ("U.R.S.S:" under "U.R.S.S. 2 - HUNGRIA 1").
-bool namesSide(const QString &line, const QString &side)
+// The side a scorer line names, as the score line spells it. One sheet drops
+// the score line's last full stop ("U.R.S.S:" under "U.R.S.S. 2 - HUNGRIA 1").
+bool namesSide(const QString &line, const QString &side, bool stopMayDrop)
 {
     const QString colon = QStringLiteral(": ");
     return line.startsWith(side + colon)
-        || (side.endsWith(QLatin1Char('.')) && line.startsWith(side.chopped(1) + colon));
+        || (stopMayDrop && side.endsWith(QLatin1Char('.')) && line.startsWith(side.chopped(1) + colon));
 }
+
+bool dropsSideStop(const SheetRecord &r) { return isPlaced(r, {{8, 3}}); }
 
 // Goals one scorer entry credits: "(2)", "(4) (1P)" and "(2P)" that many; a
 // bare name, "(P)" and "(gol en contra)" (an opponent's own goal) one.
@@ -171,7 +173,7 @@ int entryGoals(const QString &entry)
 // Problems of the scorer lines under a score line: exactly one line for each
 // side that scored, in the score line's order, crediting that side's goals
 // (the first tally: the result after extra time where the sheet says so).
-QStringList scorerProblems(const Score &s, const QStringList &scorers)
+QStringList scorerProblems(const Score &s, const QStringList &scorers, bool stopMayDrop = false)
 {
     static const QRegularExpression separator(QStringLiteral("[,;] "));
     QStringList problems;
@@ -179,7 +181,9 @@ QStringList scorerProblems(const Score &s, const QStringList &scorers)
     QString lineOf[2];
     int previous = -1;
     for (const QString &line : scorers) {
-        const int side = namesSide(line, s.side[0]) ? 0 : namesSide(line, s.side[1]) ? 1 : -1;
+        const int side = namesSide(line, s.side[0], stopMayDrop) ? 0
+                       : namesSide(line, s.side[1], stopMayDrop) ? 1
+                                                                 : -1;
         if (side < 0) {
             problems << QStringLiteral("%1 names neither side of %2").arg(quoted(line), quoted(s.line));
             continue;
@@ -208,7 +212,7 @@ QStringList scorerProblems(const Score &s, const QStringList &scorers)
             problems << QStringLiteral("%1 scored %2 in %3 but has no scorer line")
                             .arg(s.side[side]).arg(goals).arg(quoted(s.line));
         else if (goals > 0 && credited[side] != goals)
-            problems << QStringLiteral("%1 credits %2 goals; %3 gives %4 %5")
+            problems << QStringLiteral("%1 adds up to %2; %3 gives %4 %5")
                             .arg(quoted(lineOf[side])).arg(credited[side]).arg(quoted(s.line), s.side[side])
                             .arg(goals);
     }
@@ -242,8 +246,8 @@ QStringList tallyProblems(SheetKind kind, const Score &s)
     return problems;
 }
 
-// The side a shoot-out kick or a goal names: by the initial of the side
-// ("Señor (E)") or by its first three letters ("Dorado (Uru)").
+// The side a shoot-out kick names by its initial ("Señor (E)"); -1 when the
+// initial fits neither side or both.
 int sideByInitial(const Score &s, const QString &initial)
 {
     const int matches0 = s.side[0].startsWith(initial);
@@ -251,6 +255,7 @@ int sideByInitial(const Score &s, const QString &initial)
     return matches0 == matches1 ? -1 : matches0 ? 0 : 1;
 }
 
+// The side a goal names by its first three letters ("Dorado (Uru)").
 QString abbreviation(const QString &side) { return side.left(1) + side.mid(1, 2).toLower(); }
 
 int sideByAbbreviation(const Score &s, const QString &abbr)
@@ -266,7 +271,7 @@ int sideByAbbreviation(const Score &s, const QString &abbr)
 // first goal.
 QStringList kickProblems(const Score &s, const QString &kicks)
 {
-    static const QRegularExpression kick(QStringLiteral(R"(^(.+) \((\w)\),? (\d+)-(\d+)$)"));
+    static const QRegularExpression kick(QStringLiteral(R"(^(.+) \((\w)\)(,?) (\d+)-(\d+)$)"));
     QStringList problems;
     int place[2] = {-1, -1};
     int running[2] = {0, 0};
@@ -279,13 +284,16 @@ QStringList kickProblems(const Score &s, const QString &kicks)
         }
         const int side = sideByInitial(s, m.captured(2));
         if (side < 0) {
-            problems << quoted(k) + QStringLiteral(": (%1) is the initial of neither side").arg(m.captured(2));
+            problems << quoted(k)
+                    + QStringLiteral(": (%1) is the initial of neither side, or of both").arg(m.captured(2));
             continue;
         }
+        if (m.captured(3).isEmpty())
+            problems << quoted(k) + QStringLiteral(": no comma before the score");
         if (side == last)
             problems << quoted(k) + QStringLiteral(": %1 kicks twice in a row").arg(s.side[side]);
         last = side;
-        const int now[2] = {m.captured(3).toInt(), m.captured(4).toInt()};
+        const int now[2] = {m.captured(4).toInt(), m.captured(5).toInt()};
         const int up[2] = {now[0] - running[0], now[1] - running[1]};
         if (up[0] < 0 || up[1] < 0 || up[0] + up[1] > 1) {
             problems << quoted(k) + QStringLiteral(": the score moves from %1-%2").arg(running[0]).arg(running[1]);
@@ -468,9 +476,14 @@ struct PublishedFaults {
 };
 
 const PublishedFaults kPublishedShootOuts[] = {
-    // The 1982 semi-final: Hrubesch's winning kick is counted for France.
-    {12, 13, {"\"Hrusbesch (A), 4-5\": the goal is counted for the other side",
-              "the shoot-out ends ALEMANIA FED 4, FRANCIA 5; \"ALEMANIA FED 3 (5) - FRANCIA 3 (4)\" gives (5) and (4)"}},
+    // The 1982 semi-final: three kicks lack their comma, and Hrubesch's
+    // winning kick is counted for France.
+    {12, 13, {"\"Amoros (F) 1-2\": no comma before the score",
+              "\"Breitner (A) 2-2\": no comma before the score",
+              "\"Rocheteau (F) 2-3\": no comma before the score",
+              "\"Hrusbesch (A), 4-5\": the goal is counted for the other side",
+              "the shoot-out ends ALEMANIA FED 4, FRANCIA 5; "
+              "\"ALEMANIA FED 3 (5) - FRANCIA 3 (4)\" gives (5) and (4)"}},
 };
 
 QStringList publishedFaults(int edition, int key)
@@ -633,7 +646,7 @@ void TestSheetCatalogue::matchSheetsAddUp()
     }
     const std::optional<Score> score = readScore(scoreLine);
     QVERIFY2(score, qPrintable(quoted(scoreLine) + QStringLiteral(" is not a score line")));
-    QStringList problems = tallyProblems(r->kind, *score) + scorerProblems(*score, scorers);
+    QStringList problems = tallyProblems(r->kind, *score) + scorerProblems(*score, scorers, dropsSideStop(*r));
     if (r->has(QStringLiteral("shootout")) != (r->kind == SheetKind::ShootOut))
         problems << QStringLiteral("a shoot-out line belongs on shoot-out sheets, and only there");
 
@@ -675,8 +688,9 @@ void TestSheetCatalogue::shootOutsAddUp()
     const std::optional<Score> score = readScore(r->field(QStringLiteral("score")));
     QVERIFY2(score, "no score line");
     const QStringList problems = shootOutProblems(*score, r->field(QStringLiteral("shootout")));
-    QVERIFY2(problems == published,
-             qPrintable(QStringLiteral("found:%1\nas published:%2").arg(listed(problems), listed(published))));
+    const QString asPublished =
+        published.isEmpty() ? QString() : QStringLiteral("\nthe published line has only:") + listed(published);
+    QVERIFY2(problems == published, qPrintable(listed(problems) + asPublished));
 }
 
 // Every final's goals line counts as many goals per side as its score line.
