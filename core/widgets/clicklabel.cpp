@@ -12,6 +12,9 @@ ClickLabel::ClickLabel(const QString &name, QWidget *parent)
     setAutoFillBackground(false);
     setMargin(0);
     setIndent(0);
+    // A label that takes the focus would otherwise select its caption with
+    // Ctrl+A and copy it with Ctrl+C: a caption never reaches the clipboard.
+    setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
 void ClickLabel::setDesignRect(const TwipsRect &rect)
