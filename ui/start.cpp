@@ -13,7 +13,7 @@ QWidget *start()
     registerWindows();
     windows::registerWindow(QStringLiteral("frmHome"), [] { return new HomeWindow; });
     QWidget *home = windows::load(QStringLiteral("frmHome"));
-    home->show();
+    windows::showInFront(home);
     return home;
 }
 

@@ -31,7 +31,7 @@ void WindowDrag::attach(QWidget *window, const QList<QWidget *> &surfaces)
         s->installEventFilter(drag);
 }
 
-void WindowDrag::start(QWidget *window, Qt::MouseButton button, const QPoint &globalPos)
+void WindowDrag::start(QWidget *window, Qt::MouseButton button, const QPoint &windowPos)
 {
     WindowDrag *drag = dragOf(window);
     if (!drag) {
@@ -44,13 +44,16 @@ void WindowDrag::start(QWidget *window, Qt::MouseButton button, const QPoint &gl
     if (button == Qt::LeftButton && handle && handle->startSystemMove())
         return;
     drag->m_button = button;
-    drag->m_grabOffset = globalPos - window->frameGeometry().topLeft();
+    // Where in the window the press fell, as the event says: the window's
+    // own idea of its position can lag behind the window manager's.
+    drag->m_grabOffset = windowPos;
+    drag->m_frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
     window->grabMouse();
 }
 
 void WindowDrag::follow(const QPoint &globalPos)
 {
-    m_window->move(globalPos - m_grabOffset);
+    m_window->move(globalPos - m_grabOffset - m_frameOffset);
 }
 
 bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
@@ -64,7 +67,7 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
         // Presses on the window itself count only where no child control lies.
         if (watched == m_window && m_window->childAt(me->position().toPoint()))
             return false;
-        start(m_window, me->button(), me->globalPosition().toPoint());
+        start(m_window, me->button(), me->scenePosition().toPoint());
         return true;
     }
     case QEvent::MouseMove:

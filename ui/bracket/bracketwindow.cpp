@@ -1,5 +1,6 @@
 #include "ui/bracket/bracketwindow.h"
 
+#include "core/widgets/controlname.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"
@@ -43,11 +44,6 @@ Qt::Alignment textAlignment(bracket::Align align)
     return Qt::AlignRight;
 }
 
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 // Windows' system colour 9, the text of active title bars: white.
 const QColor kSystemColour9(255, 255, 255);
 
@@ -81,7 +77,7 @@ BracketWindow::BracketWindow(const bracket::Layout &layout)
 void BracketWindow::build()
 {
     for (const bracket::LineSlot &l : m_layout.lines)
-        new LineWidget(indexed(("Line" + std::to_string(l.array)).c_str(), l.index), l.x1, l.y1, l.x2, l.y2, this);
+        new LineWidget(controlName(("Line" + std::to_string(l.array)).c_str(), l.index), l.x1, l.y1, l.x2, l.y2, this);
 
     m_poster = new PictureBox(QStringLiteral("Image1"), this);
     m_poster->setDesignRect(m_layout.poster);
@@ -96,7 +92,7 @@ void BracketWindow::build()
     }
 
     for (const bracket::BallSlot &b : m_layout.balls) {
-        auto *ball = new PictureBox(indexed("Image3", b.index), this);
+        auto *ball = new PictureBox(controlName("Image3", b.index), this);
         ball->setDesignRect({b.left, b.top, kBallSize, kBallSize});
         ball->setAccessibleName(QStringLiteral("Ficha del partido"));
         const int key = b.index;
@@ -107,7 +103,7 @@ void BracketWindow::build()
     for (const bracket::LabelSlot &slot : m_layout.labels) {
         if (slot.inBox)
             continue;
-        auto *label = new ClickLabel(indexed("Label1", slot.index), this);
+        auto *label = new ClickLabel(controlName("Label1", slot.index), this);
         label->setTextColor(Qt::white);
         label->setAlignment(textAlignment(slot.align));
         label->setText(QStringLiteral("Label1"));
@@ -153,7 +149,7 @@ void BracketWindow::buildStandingsBox()
     for (const bracket::LabelSlot &slot : m_layout.labels) {
         if (!slot.inBox)
             continue;
-        auto *label = new ClickLabel(indexed("Label1", slot.index), m_box);
+        auto *label = new ClickLabel(controlName("Label1", slot.index), m_box);
         label->setTextColor(Qt::black);
         label->setAlignment(textAlignment(slot.align));
         label->setText(QStringLiteral("Label1"));

@@ -1,5 +1,6 @@
 #include "ui/front/homewindow.h"
 
+#include "core/widgets/controlname.h"
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/module1.h"
@@ -50,11 +51,6 @@ const QColor kDarkCyan(0, 192, 192);
 const QString kGlobeTip =
     QStringLiteral("OTROS TORNEOS: COPA INTERCONTINENTAL, LIBERTADORES, UEFA CHAMPION LEAGUE");
 
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 ClickLabel *area(const QString &name, const TwipsRect &rect, QWidget *parent)
 {
     auto *label = new ClickLabel(name, parent);
@@ -70,7 +66,7 @@ void makeClickable(ClickLabel *label, const QString &accessibleName)
 
 void hostCaption(int element, const Edition &e, const Hotspot &h, QWidget *parent)
 {
-    auto *caption = new ClickLabel(indexed("Label5", element), parent);
+    auto *caption = new ClickLabel(controlName("Label5", element), parent);
     caption->setFont(designFont(Face::Verdana, 8.25));
     caption->setOpaque(Qt::black);
     caption->setTextColor(Qt::white);
@@ -85,7 +81,7 @@ void hostCaption(int element, const Edition &e, const Hotspot &h, QWidget *paren
 ClickLabel *hotspot(int i, QWidget *parent)
 {
     const Edition &e = editions()[i];
-    auto *spot = area(indexed("Label3", i), kHotspots[i].area, parent);
+    auto *spot = area(controlName("Label3", i), kHotspots[i].area, parent);
     makeClickable(spot, QString::fromUtf8(e.hostCaption));
     QObject::connect(spot, &ClickLabel::clicked, parent, [i] {
         Module1::MundialActual = static_cast<qint16>(i + 1);

@@ -1,6 +1,7 @@
 #include "ui/tournaments/firstroundwindow.h"
 
 #include "content/texts.h"
+#include "core/widgets/controlname.h"
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/twips.h"
@@ -67,21 +68,12 @@ void keepDesktopColours(QWidget *widget)
     widget->setPalette(desktop);
 }
 
-QString indexed(const char *name, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
-}
-
 } // namespace
 
 FirstRoundWindow::FirstRoundWindow()
 {
     setObjectName(QStringLiteral("frmMundial"));
     makeBorderless(this, 7530, 5055, Qt::black);
-    // FIXME: WindowDrag finds its helper as the window's first child of any
-    // type (the class has no Q_OBJECT for findChild to tell it apart), so the
-    // helper must be made before any control. Attach it once the lookup is fixed.
-    WindowDrag::attach(this);
     for (const FramePlace &place : kPlaces)
         buildFrame(place.frame);
     buildCloseBox();
@@ -94,14 +86,14 @@ void FirstRoundWindow::buildFrame(int frame)
     const FramePlace &place = kPlaces[frame - kFirstFrame];
 
     auto *box = new QGroupBox(captionOf(frame), this);
-    box->setObjectName(indexed("Frame1", frame));
+    box->setObjectName(controlName("Frame1", frame));
     box->setFont(designFont(Face::SansSerif, 8.25, Bold));
     QPalette boxPalette = box->palette();
     boxPalette.setColor(QPalette::WindowText, kCyan);
     box->setPalette(boxPalette);
     box->setGeometry(twipsRect(place.left, place.top, kFrameWidth, kFrameHeight));
 
-    auto *text = new ReadOnlyTextView(indexed("txtMundial", frame), box);
+    auto *text = new ReadOnlyTextView(controlName("txtMundial", frame), box);
     text->setFont(designFont(Face::CourierNew, 9.75));
     QPalette textPalette = text->palette();
     textPalette.setColor(QPalette::Base, Qt::black);

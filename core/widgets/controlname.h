@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace zavevu {
+
+// The object name of an element of a control array: "Label1(30)".
+inline QString controlName(const char *array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+} // namespace zavevu
