@@ -39,8 +39,13 @@ void BracketOpening::sequence_data()
     QTest::addColumn<QList<int>>("choices");
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("title");
-    // Editions whose windows are still being built open nothing but their
-    // own window, which is what this test looks at.
+    QTest::newRow("first choice 1966") << QList<int>{8} << "frm545862" << "MUNDIAL INGLATERRA - 1966";
+    QTest::newRow("1954 then 1958, same window") << QList<int>{5, 6} << "frm545862" << "MUNDIAL SUECIA - 1958";
+    QTest::newRow("1958 then 1974 closes the other") << QList<int>{6, 10} << "frm1974" << "MUNDIAL ALEMANIA - 1974";
+    QTest::newRow("1986 then 1930") << QList<int>{13, 1} << "frm1930" << "MUNDIAL URUGUAY - 1930";
+    QTest::newRow("every window in turn, ending on 1982")
+        << QList<int>{1, 4, 7, 11, 13, 12} << "frm1982" << "MUNDIAL ESPAÑA - 1982";
+    QTest::newRow("1950") << QList<int>{4} << "frm1950" << "MUNDIAL BRASIL - 1950";
     QTest::newRow("first choice 1986") << QList<int>{13} << "frmFinales" << "MUNDIAL MEXICO - 1986";
     QTest::newRow("2002 then 1934, same window") << QList<int>{17, 2} << "frmFinales" << "MUNDIAL ITALIA - 1934";
     QTest::newRow("2006") << QList<int>{18} << "frmFinales" << "MUNDIAL ALEMANIA - 2006";
