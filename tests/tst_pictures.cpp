@@ -1,0 +1,159 @@
+// The pictures: every number the program asks for exists and draws
+// something, at 1x and 2x; and the map has each edition's flag where a click
+// on that flag lands, on the flag's own hotspot.
+#include "support.h"
+
+#include "core/editions.h"
+#include "core/pictures.h"
+#include "core/start.h"
+
+#include <QImage>
+
+using namespace testing;
+using namespace zavevu;
+
+class Pictures : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { closeEverything(); }
+    void everyPictureDraws_data();
+    void everyPictureDraws();
+    void unknownNumbersDrawNothing();
+    void flagsLieUnderTheirHotspots_data();
+    void flagsLieUnderTheirHotspots();
+};
+
+void Pictures::everyPictureDraws_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QSize>("size");
+    for (const Edition &e : editions()) {
+        QTest::addRow("poster %d", e.poster) << pictures::bitmap(e.poster) << QSize(79, 71);
+        if (e.mascot)
+            QTest::addRow("mascot %d", e.mascot) << pictures::bitmap(e.mascot) << QSize(65, 59);
+    }
+    QTest::newRow("ball icon") << pictures::icon(1) << QSize(24, 24);
+    QTest::newRow("globe icon") << pictures::icon(2) << QSize(37, 31);
+    QTest::newRow("map") << pictures::map() << QSize(575, 387);
+}
+
+static int paintedPixels(const QImage &img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qAlpha(img.pixel(x, y)) > 128;
+    return n;
+}
+
+void Pictures::everyPictureDraws()
+{
+    QFETCH(QString, id);
+    QFETCH(QSize, size);
+    QVERIFY2(!pictures::sourcePath(id).isEmpty(), qPrintable(id));
+    for (qreal dpr : {1.0, 2.0}) {
+        const QPixmap pm = pictures::render(id, size, dpr);
+        QVERIFY(!pm.isNull());
+        const QImage img = pm.toImage();
+        QCOMPARE(img.size(), size * dpr);
+        // Something real is drawn: a good share of the pixels, in more than one colour.
+        QVERIFY2(paintedPixels(img) > img.width() * img.height() / 5, qPrintable(id));
+        QSet<QRgb> colours;
+        for (int y = 0; y < img.height(); y += 3)
+            for (int x = 0; x < img.width(); x += 3)
+                colours.insert(img.pixel(x, y) & 0xF0F0F0);
+        QVERIFY2(colours.size() > 8, qPrintable(id));
+    }
+}
+
+void Pictures::unknownNumbersDrawNothing()
+{
+    for (const QString &id : {pictures::bitmap(1931), pictures::bitmap(3), pictures::icon(3), pictures::empty(),
+                              QStringLiteral("bitmap:x")}) {
+        QVERIFY(pictures::sourcePath(id).isEmpty());
+        QVERIFY(pictures::render(id, QSize(10, 10), 1.0).isNull());
+    }
+}
+
+enum Colour { Red, Green, Blue, LightBlue, Yellow, White, Black };
+
+static bool isColour(QRgb rgb, Colour c)
+{
+    const QColor q = QColor::fromRgb(rgb);
+    const int h = q.hsvHue(), s = q.hsvSaturation(), v = q.value();
+    switch (c) {
+    case Red: return s > 110 && v > 90 && (h <= 15 || h >= 340);
+    case Green: return s > 90 && v > 60 && h >= 85 && h <= 170;
+    case Blue: return s > 110 && v > 50 && h >= 200 && h <= 250;
+    case LightBlue: return s > 40 && s < 200 && v > 150 && h >= 185 && h <= 215;
+    case Yellow: return s > 110 && v > 150 && h >= 38 && h <= 65;
+    case White: return s < 40 && v > 200;
+    case Black: return v < 50;
+    }
+    return false;
+}
+
+void Pictures::flagsLieUnderTheirHotspots_data()
+{
+    QTest::addColumn<int>("hotspot");
+    QTest::addColumn<QList<int>>("colours");
+    const QList<QList<int>> flags = {
+        {White, Blue},          // Uruguay
+        {Green, White, Red},    // Italy
+        {Blue, White, Red},     // France
+        {Green, Yellow},        // Brazil
+        {Red, White},           // Switzerland
+        {Blue, Yellow},         // Sweden
+        {Red, White, Blue},     // Chile
+        {White, Red},           // England
+        {Green, White, Red},    // Mexico
+        {Black, Red, Yellow},   // West Germany
+        {LightBlue, White},     // Argentina
+        {Red, Yellow},          // Spain
+        {Green, White, Red},    // Mexico
+        {Green, White, Red},    // Italy
+        {Red, White, Blue},     // USA
+        {Blue, White, Red},     // France
+        {White, Red, Blue},     // Korea and Japan
+        {Black, Red, Yellow},   // Germany
+    };
+    for (int i = 0; i < kEditionCount; ++i)
+        QTest::addRow("%s", editions()[i].hostCaption) << i << flags[i];
+}
+
+// The part of a hotspot that a click reaches and that no caption covers is
+// where the flag must be; its pixels must show the flag's colours.
+void Pictures::flagsLieUnderTheirHotspots()
+{
+    QFETCH(int, hotspot);
+    QFETCH(QList<int>, colours);
+    QWidget *home = start();
+    QWidget *spot = control(home, QStringLiteral("Label3(%1)").arg(hotspot));
+    QWidget *map = control(home, "Image1");
+    QList<QWidget *> captions;
+    for (QWidget *w : home->findChildren<QWidget *>())
+        if (w->objectName().startsWith(QLatin1String("Label5")))
+            captions << w;
+    const QImage img = pictures::render(pictures::map(), map->size(), 1.0).toImage();
+    QList<QRgb> flag;
+    const QRect area = spot->geometry();
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QPoint p(x, y);
+            if (home->childAt(p) != spot)
+                continue;
+            if (std::any_of(captions.begin(), captions.end(), [&](QWidget *c) { return c->geometry().contains(p); }))
+                continue;
+            flag << img.pixel(p - map->pos());
+        }
+    }
+    QVERIFY2(flag.size() > 100, "too little of the hotspot is reachable");
+    for (int c : colours) {
+        const auto count = std::count_if(flag.begin(), flag.end(), [c](QRgb rgb) { return isColour(rgb, Colour(c)); });
+        QVERIFY2(count * 25 >= flag.size(),
+                 qPrintable(QStringLiteral("colour %1 covers %2 of %3 pixels").arg(c).arg(count).arg(flag.size())));
+    }
+}
+
+QTEST_MAIN(Pictures)
+#include "tst_pictures.moc"
