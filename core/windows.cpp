@@ -4,6 +4,7 @@
 #include "core/module1.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -80,7 +81,10 @@ void showInFront(QWidget *window)
     if (!window)
         return;
     window->show();
-    window->raise();
+    // The offscreen platform (tests, benchmarks) has no stacking to change
+    // and complains on every raise.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        window->raise();
     window->activateWindow();
 }
 
