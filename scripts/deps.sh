@@ -5,7 +5,7 @@
 set -euo pipefail
 want=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
-  want+=(xvfb openbox xdotool x11-utils strace dpkg-dev file)
+  want+=(xvfb openbox xdotool x11-utils strace dpkg-dev file desktop-file-utils)
 fi
 missing=()
 for p in "${want[@]}"; do

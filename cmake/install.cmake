@@ -1,0 +1,38 @@
+# Installation where Debian expects things, and a .deb built by CPack.
+include(GNUInstallDirs)
+
+install(TARGETS zavevu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES packaging/zavevu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES packaging/zavevu.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES resources/icons/ball.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
+        RENAME zavevu.svg)
+
+# The ball icon at the standard sizes, drawn from its SVG at build time.
+add_subdirectory(tools/svg2png)
+set(icon_pngs)
+foreach(size 16 22 24 32 48 64 128 256)
+  set(png ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/zavevu.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/icons/${size}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+            $<TARGET_FILE:svg2png> ${size} ${size} ${png} ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/ball.svg
+    DEPENDS svg2png ${CMAKE_CURRENT_SOURCE_DIR}/resources/icons/ball.svg
+    VERBATIM)
+  list(APPEND icon_pngs ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(zavevu_icons ALL DEPENDS ${icon_pngs})
+
+set(CPACK_PACKAGE_NAME zavevu)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "Irval Teskev <zavevu@irvalteskev.example>")
+set(CPACK_PACKAGE_VENDOR "Irval Teskev")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Consulta de los Mundiales de fútbol 1930-2006")
+set(CPACK_GENERATOR DEB)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# Beyond the libraries the program links: the platform plugins Qt loads at
+# run time and the fonts the windows are drawn with.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")
+include(CPack)

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Builds the .deb with CPack, unpacks it into a scratch root and starts the
+# installed program from there: the package holds what a desktop needs and
+# the program runs from where it is installed.
+#   check-package.sh BUILD_DIR
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+cd "$build"
+cpack -G DEB -B "$root/out" >/dev/null
+deb=$(ls "$root"/out/zavevu_*.deb)
+dpkg-deb -f "$deb" Depends | tee "$root/depends"
+for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+  grep -q "$dep" "$root/depends" || { echo "missing dependency $dep"; exit 1; }
+done
+dpkg-deb -x "$deb" "$root/fs"
+for f in usr/bin/zavevu usr/share/applications/zavevu.desktop usr/share/metainfo/zavevu.metainfo.xml \
+         usr/share/icons/hicolor/scalable/apps/zavevu.svg usr/share/icons/hicolor/48x48/apps/zavevu.png \
+         usr/share/icons/hicolor/16x16/apps/zavevu.png usr/share/icons/hicolor/256x256/apps/zavevu.png; do
+  [ -s "$root/fs/$f" ] || { echo "missing $f"; exit 1; }
+done
+desktop="$root/fs/usr/share/applications/zavevu.desktop"
+grep -q '^Categories=Education;Sports;' "$desktop"
+grep -q '^Icon=zavevu$' "$desktop"
+grep -q '^Name=Mundiales de Zavevu$' "$desktop"
+if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
+file "$root/fs/usr/share/icons/hicolor/48x48/apps/zavevu.png" | grep -q '48 x 48'
+
+export QT_QPA_PLATFORM=offscreen
+bin="$root/fs/usr/bin/zavevu"
+"$bin" --version | grep -q '^zavevu 1.0.0.1 (Version 1.05)$'
+"$bin" --help | grep -q '^Uso: zavevu'
+if "$bin" --no-such-option >/dev/null 2>&1; then echo "an unknown option was accepted"; exit 1; fi
+timeout 20 "$bin" --startup-probe
+echo "package ok: $(basename "$deb")"
