@@ -38,7 +38,9 @@ QPixmap render(const QString &id, const QSize &logicalSize, qreal dpr)
     if (id.isEmpty() || logicalSize.isEmpty())
         return {};
     const QSize device = (QSizeF(logicalSize) * dpr).toSize();
-    const QString key = QStringLiteral("%1@%2x%3").arg(id).arg(device.width()).arg(device.height());
+    // The same device size is asked for at different ratios (a 48 px window
+    // icon at 1x, a 24 px ball at 2x): the ratio is part of the key.
+    const QString key = QStringLiteral("%1@%2x%3@%4").arg(id).arg(device.width()).arg(device.height()).arg(dpr);
     static QHash<QString, QPixmap> cache;
     const auto it = cache.constFind(key);
     if (it != cache.constEnd())

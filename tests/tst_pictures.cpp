@@ -19,6 +19,7 @@ private slots:
     void everyPictureDraws_data();
     void everyPictureDraws();
     void unknownNumbersDrawNothing();
+    void sameDeviceSizeAtTwoRatios();
     void flagsLieUnderTheirHotspots_data();
     void flagsLieUnderTheirHotspots();
 };
@@ -73,6 +74,17 @@ void Pictures::unknownNumbersDrawNothing()
         QVERIFY(pictures::sourcePath(id).isEmpty());
         QVERIFY(pictures::render(id, QSize(10, 10), 1.0).isNull());
     }
+}
+
+// A 48 px window icon at 1x and a 24 px ball button at 2x share a device
+// size; each must come back at its own ratio, whole.
+void Pictures::sameDeviceSizeAtTwoRatios()
+{
+    const QPixmap icon = pictures::render(pictures::icon(1), QSize(48, 48), 1.0);
+    const QPixmap ball = pictures::render(pictures::icon(1), QSize(24, 24), 2.0);
+    QCOMPARE(icon.devicePixelRatio(), 1.0);
+    QCOMPARE(ball.devicePixelRatio(), 2.0);
+    QCOMPARE(ball.deviceIndependentSize(), QSizeF(24, 24));
 }
 
 enum Colour { Red, Green, Blue, LightBlue, Yellow, White, Black };

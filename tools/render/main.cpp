@@ -46,12 +46,16 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (argc > 2)
         qputenv("QT_SCALE_FACTOR", argv[2]);
-    QApplication app(argc, argv);
-    const QString dir = app.arguments().value(1, QStringLiteral("render"));
+    const QString dir = QString::fromLocal8Bit(argc > 1 ? argv[1] : "render");
+    // The program reads its own options from the command line: give it none.
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
     QDir().mkpath(dir);
     const qreal scale = app.devicePixelRatio();
 
     QWidget *home = start();
+    if (!home)
+        return 1;
     app.processEvents();
     save(home, dir, QStringLiteral("frmHome"));
 
