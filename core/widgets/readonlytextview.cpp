@@ -34,9 +34,9 @@ void ReadOnlyTextView::setRawText(const QString &text)
     setPlainText(shown);
     QTextCursor all(document());
     all.select(QTextCursor::Document);
-    QTextBlockFormat centred;
-    centred.setAlignment(Qt::AlignHCenter);
-    all.mergeBlockFormat(centred);
+    QTextBlockFormat aligned;
+    aligned.setAlignment(m_alignment);
+    all.mergeBlockFormat(aligned);
     verticalScrollBar()->setValue(0);
 }
 

@@ -15,8 +15,10 @@ public:
     ReadOnlyTextView(const QString &name, QWidget *parent);
 
     // The text exactly as the program sets it, with CR LF line ends; shown
-    // from its first line, every line centred.
+    // from its first line, every line aligned as setLineAlignment says
+    // (centred unless told otherwise).
     void setRawText(const QString &text);
+    void setLineAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
     QString rawText() const { return m_raw; }
 
 protected:
@@ -33,6 +35,7 @@ protected:
 
 private:
     QString m_raw;
+    Qt::Alignment m_alignment = Qt::AlignHCenter;
 };
 
 } // namespace zavevu

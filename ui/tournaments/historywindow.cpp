@@ -8,23 +8,12 @@
 #include "core/windows.h"
 
 #include <QCloseEvent>
-#include <QTextBlockFormat>
-#include <QTextCursor>
 
 namespace zavevu {
 
 namespace {
 const QColor kDarkPurple(64, 0, 64);
 
-// The view centres every line; a table reads from the left.
-void alignLeft(ReadOnlyTextView *view)
-{
-    QTextCursor all(view->document());
-    all.select(QTextCursor::Document);
-    QTextBlockFormat left;
-    left.setAlignment(Qt::AlignLeft);
-    all.mergeBlockFormat(left);
-}
 } // namespace
 
 HistoryWindow::HistoryWindow()
@@ -36,6 +25,7 @@ HistoryWindow::HistoryWindow()
     setBackground(this, palette().color(QPalette::Active, QPalette::Highlight));
 
     m_text = new ReadOnlyTextView(QStringLiteral("Text1"), this);
+    m_text->setLineAlignment(Qt::AlignLeft); // a table reads from the left
     m_text->setFont(designFont(Face::CourierNew, 9.75));
     QPalette textPalette = m_text->palette();
     textPalette.setColor(QPalette::Base, kDarkPurple);
@@ -48,7 +38,6 @@ void HistoryWindow::showTable(const QString &title, const QString &table)
 {
     setWindowTitle(title);
     m_text->setRawText(table);
-    alignLeft(m_text);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent *event)
