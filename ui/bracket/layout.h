@@ -62,6 +62,14 @@ struct Layout {
     std::vector<LabelTexts> texts;
 };
 
+// Short names that keep the layout tables readable as tables.
+namespace shorthand {
+constexpr int N = kNoAction;
+constexpr Align R = Align::Right;
+constexpr Align L = Align::Left;
+constexpr Align C = Align::Centre;
+} // namespace shorthand
+
 // The six layouts.
 const Layout &finalesLayout();       // frmFinales
 const Layout &frm1930Layout();       // frm1930

@@ -6,11 +6,7 @@
 
 namespace zavevu::bracket {
 
-namespace {
-constexpr int N = kNoAction;
-constexpr Align R = Align::Right;
-constexpr Align C = Align::Centre;
-} // namespace
+using namespace shorthand;
 
 const Layout &finalesLayout()
 {

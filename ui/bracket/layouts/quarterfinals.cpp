@@ -6,10 +6,7 @@
 
 namespace zavevu::bracket {
 
-namespace {
-constexpr Align R = Align::Right;
-constexpr Align C = Align::Centre;
-} // namespace
+using namespace shorthand;
 
 const Layout &quarterFinalsLayout()
 {
