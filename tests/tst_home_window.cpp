@@ -23,6 +23,8 @@ private slots:
     void captionsAndFonts();
     void clickReachesTheRightControl_data();
     void clickReachesTheRightControl();
+    void onlyThePictureAndMarginDrag_data();
+    void onlyThePictureAndMarginDrag();
     void trophyOpensTheSummaryOnce();
     void globeTooltipAppearsOnMovement();
     void aboutBoxThenEnd();
@@ -125,6 +127,36 @@ void HomeWindow::clickReachesTheRightControl()
     clickAt(m_home, twipsPoint(twips.x(), twips.y()));
     QCOMPARE(int(Module1::MundialActual), edition);
     QCOMPARE(m_home->pos(), twipsPoint(1845, 1275)); // a click is no drag
+}
+
+void HomeWindow::onlyThePictureAndMarginDrag_data()
+{
+    QTest::addColumn<QPoint>("twips");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("bare map") << QPoint(4400, 300) << true;
+    QTest::newRow("black margin at the bottom") << QPoint(4400, 5900) << true;
+    QTest::newRow("caption part outside its hotspot") << QPoint(2100, 880) << false;
+    QTest::newRow("caption BRASIL 1950") << QPoint(7900, 2050) << false;
+    QTest::newRow("hotspot") << QPoint(4300, 1200) << false;
+    QTest::newRow("Version 1.05") << QPoint(4300, 1750) << false;
+    QTest::newRow("patch over hotspot 8") << QPoint(5500, 5350) << false;
+    QTest::newRow("web address") << QPoint(4500, 4500) << false;
+}
+
+// A drag by hand (the offscreen platform has no move of its own), with the
+// right button: the button is not looked at.
+void HomeWindow::onlyThePictureAndMarginDrag()
+{
+    QFETCH(QPoint, twips);
+    QFETCH(bool, moves);
+    QWindow *handle = m_home->windowHandle();
+    const QPoint at = twipsPoint(twips.x(), twips.y());
+    const QPoint before = m_home->pos();
+    QTest::mousePress(handle, Qt::RightButton, {}, at);
+    QTest::mouseMove(handle, at + QPoint(30, 20));
+    QTest::mouseRelease(handle, Qt::RightButton, {}, at + QPoint(30, 20));
+    QApplication::processEvents();
+    QCOMPARE(m_home->pos() != before, moves);
 }
 
 void HomeWindow::trophyOpensTheSummaryOnce()

@@ -6,6 +6,7 @@
 #include "core/module1.h"
 #include "core/pictures.h"
 #include "core/widgets/clicklabel.h"
+#include "core/widgets/keyboardfocus.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
@@ -74,8 +75,6 @@ void hostCaption(int element, const Edition &e, const Hotspot &h, QWidget *paren
     caption->setText(QString::fromUtf8(e.hostCaption));
     caption->setDesignRect({h.captionLeft, h.captionTop, h.captionWidth, h.captionHeight});
     caption->setAnchor(ClickLabel::Anchor::Left);
-    // A caption under a hotspot lets the click reach it.
-    caption->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 ClickLabel *hotspot(int i, QWidget *parent)
@@ -100,6 +99,7 @@ HomeWindow::HomeWindow()
     setWindowTitle(QStringLiteral("VARNO'S SOCCER"));
     move(twipsPoint(1845, 1275));
     build();
+    focusWindowItself(this);
 }
 
 // Children are created bottom first, so the last one lies on top.
@@ -130,8 +130,9 @@ void HomeWindow::build()
             if (editions()[i].hostCaptionElement == element)
                 hostCaption(element, editions()[i], kHotspots[i], this);
     }
+    QList<QWidget *> ring;
     for (int i = 0; i < 17; ++i)
-        hotspot(i, this);
+        ring << hotspot(i, this);
 
     auto *www = area(QStringLiteral("lblWWW"), {3300, 4440, 2445, 210}, this);
     www->setText(about::webAddress());
@@ -147,13 +148,15 @@ void HomeWindow::build()
     patch->setOpaque(Qt::black);
 
     hostCaption(18, editions()[17], kHotspots[17], this);
-    hotspot(17, this);
+    ring << hotspot(17, this);
 
+    QList<QWidget *> more;
     for (const auto &[name, left] : {std::pair{"Label6", 120}, std::pair{"Label7", 6630}}) {
-        auto *more = area(QLatin1String(name), {left, 5400, 1935, 450}, this);
-        more->setCursor(Qt::PointingHandCursor);
-        makeClickable(more, QStringLiteral("OTROS TORNEOS"));
-        connect(more, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
+        auto *label = area(QLatin1String(name), {left, 5400, 1935, 450}, this);
+        label->setCursor(Qt::PointingHandCursor);
+        makeClickable(label, QStringLiteral("OTROS TORNEOS"));
+        connect(label, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
+        more << label;
     }
 
     auto *version = area(QStringLiteral("Label8"), {3390, 1650, 1935, 270}, this);
@@ -163,6 +166,12 @@ void HomeWindow::build()
     version->setFont(designFont(Face::SansSerif, 8.25, Bold));
 
     WindowDrag::attach(this, {map});
+
+    // Tab follows the flags clockwise from 1930, then the trophy in the
+    // middle, the web address under it, the tournaments and the close area.
+    const QList<QWidget *> chain = ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close};
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 // The globe's tooltip is set whenever the mouse presses, moves or releases
