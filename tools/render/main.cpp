@@ -9,6 +9,7 @@
 #include "core/start.h"
 #include "core/windows.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/tournaments/tournaments.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,6 +75,18 @@ int main(int argc, char **argv)
     Module1::PartidoActual = 14;
     Partidos();
     save(windows::find(QStringLiteral("frmPartido")), dir, QStringLiteral("frmPartido-1986-final"));
+    openFirstRound();
+    app.processEvents();
+    save(windows::find(QStringLiteral("frmMundial")), dir, QStringLiteral("frmMundial-1986"));
+    openTournamentsMenu();
+    app.processEvents();
+    QWidget *menu = windows::find(QStringLiteral("frmTorneos"));
+    save(menu, dir, QStringLiteral("frmTorneos"));
+    if (auto *label = menu->findChild<QWidget *>(QStringLiteral("Label6")))
+        QMetaObject::invokeMethod(label, "clicked");
+    app.processEvents();
+    if (QWidget *history = windows::find(QStringLiteral("frmLigas")))
+        save(history, dir, QStringLiteral("frmLigas-copa-america"));
 
     QList<int> posters, mascots;
     for (const Edition &e : editions()) {
