@@ -1,9 +1,11 @@
 #include "core/pictures.h"
 
-#include <QHash>
-#include <QPainter>
-#include <QSvgRenderer>
+#include "core/svgraster.h"
+
 #include <QFile>
+#include <QHash>
+#include <QResource>
+#include <cstring>
 
 namespace zavevu::pictures {
 
@@ -33,6 +35,41 @@ QString sourcePath(const QString &id)
     return !path.isEmpty() && QFile::exists(path) ? path : QString();
 }
 
+namespace {
+QHash<QString, QPixmap> &cache()
+{
+    static QHash<QString, QPixmap> pictures;
+    return pictures;
+}
+
+// The picture as tools/prerender drew it at build time for this device size,
+// on the program's own uncompressed data where it lies; a null image for a
+// picture or size that was not drawn ahead. An opaque picture comes as RGB32,
+// the form QPixmap keeps opaque pictures in, so that the pixmap shares these
+// bytes instead of copying them.
+QImage prerendered(const QString &id, const QSize &device)
+{
+    const qint64 bytes = qint64(device.width()) * device.height() * 4;
+    for (const bool opaque : {true, false}) {
+        const QResource data(QStringLiteral(":/prerendered/") + prerenderedName(id, device, opaque));
+        if (!data.isValid() || data.size() != bytes)
+            continue;
+        const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+        if (data.compressionAlgorithm() == QResource::NoCompression && quintptr(data.data()) % 4 == 0)
+            return QImage(data.data(), device.width(), device.height(), device.width() * 4, format);
+        // Not usable in place: a copy still spares the drawing.
+        const QByteArray pixels = data.uncompressedData();
+        QImage copy(device, format);
+        for (int y = 0; y < device.height(); ++y)
+            std::memcpy(copy.scanLine(y), pixels.constData() + qint64(y) * device.width() * 4, device.width() * 4);
+        return copy;
+    }
+    return {};
+}
+} // namespace
+
+void dropCache() { cache().clear(); }
+
 QPixmap render(const QString &id, const QSize &logicalSize, qreal dpr)
 {
     if (id.isEmpty() || logicalSize.isEmpty())
@@ -41,28 +78,21 @@ QPixmap render(const QString &id, const QSize &logicalSize, qreal dpr)
     // The same device size is asked for at different ratios (a 48 px window
     // icon at 1x, a 24 px ball at 2x): the ratio is part of the key.
     const QString key = QStringLiteral("%1@%2x%3@%4").arg(id).arg(device.width()).arg(device.height()).arg(dpr);
-    static QHash<QString, QPixmap> cache;
-    const auto it = cache.constFind(key);
-    if (it != cache.constEnd())
+    const auto it = cache().constFind(key);
+    if (it != cache().constEnd())
         return *it;
-    QPixmap pm;
-    const QString path = sourcePath(id);
-    if (!path.isEmpty()) {
-        QSvgRenderer svg(path);
-        if (svg.isValid()) {
-            QImage img(device, QImage::Format_ARGB32_Premultiplied);
-            img.fill(Qt::transparent);
-            QPainter p(&img);
-            p.setRenderHint(QPainter::Antialiasing);
-            // Stretched to the control, as the image controls of the designs do.
-            svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
-            svg.render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-            p.end();
-            pm = QPixmap::fromImage(img);
-            pm.setDevicePixelRatio(dpr);
-        }
+    QImage img = prerendered(id, device);
+    if (img.isNull()) {
+        const QString path = sourcePath(id);
+        if (!path.isEmpty())
+            img = rasterizeSvg(path, device);
     }
-    cache.insert(key, pm);
+    QPixmap pm;
+    if (!img.isNull()) {
+        pm = QPixmap::fromImage(img);
+        pm.setDevicePixelRatio(dpr);
+    }
+    cache().insert(key, pm);
     return pm;
 }
 

@@ -21,6 +21,10 @@ QString sourcePath(const QString &id);
 // once per size and kept. A null pixmap for the empty picture or an unknown id.
 QPixmap render(const QString &id, const QSize &logicalSize, qreal devicePixelRatio);
 
+// Forgets every picture drawn so far, so that the next render draws anew
+// (the benchmarks measure a first draw with it).
+void dropCache();
+
 // The ball, at the sizes a window icon is asked for.
 QIcon windowIcon();
 

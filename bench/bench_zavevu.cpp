@@ -1,0 +1,436 @@
+// What the program's own work costs, measured inside one process:
+//   sheets      composing all 270 match sheets
+//   openings    each window, from the click that opens it to its first
+//               painted frame (the main window's flags, trophy and globe; a
+//               ball button; "1º RONDA"; a tournament of the menu)
+//   pictures    the map, every poster and mascot at 1x and 2x, first drawn
+//               and drawn again
+// Run offscreen. With ZAVEVU_BENCH_SAMPLES=FILE every timed run is appended to
+// FILE as "test<TAB>row<TAB>nanoseconds", so that bench/openings.sh can give
+// medians and 99th percentiles; Qt Test itself reports one figure per row.
+// bench/openings.sh runs it as a person would: one test function per call,
+// `-median N` for N timed runs of each row.
+#include "content/sheets.h"
+#include "core/editions.h"
+#include "core/module1.h"
+#include "core/pictures.h"
+#include "core/start.h"
+#include "core/svgraster.h"
+#include "core/windows.h"
+#include "ui/bracket/layout.h"
+#include "ui/sheets/matchsheetwindow.h"
+#include "ui/tournaments/tournaments.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QHash>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+using namespace zavevu;
+
+namespace {
+
+// Appends one timed run to the samples file, if one was asked for.
+void record(qint64 nanoseconds)
+{
+    static QFile *out = [] {
+        const QString path = qEnvironmentVariable("ZAVEVU_BENCH_SAMPLES");
+        if (path.isEmpty())
+            return static_cast<QFile *>(nullptr);
+        auto *f = new QFile(path);
+        return f->open(QIODevice::Append | QIODevice::Text) ? f : nullptr;
+    }();
+    if (!out)
+        return;
+    const QByteArray line = QByteArray(QTest::currentTestFunction()) + '\t'
+                            + QByteArray(QTest::currentDataTag() ? QTest::currentDataTag() : "") + '\t'
+                            + QByteArray::number(nanoseconds) + '\n';
+    out->write(line);
+    out->flush();
+}
+
+// Sees the first paint of any widget of one top-level window.
+class FrameWatch : public QObject {
+public:
+    explicit FrameWatch(const QString &window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FrameWatch() override { qApp->removeEventFilter(this); }
+    bool painted() const { return m_painted; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window()->objectName() == m_window)
+            m_painted = true;
+        return false;
+    }
+
+private:
+    QString m_window;
+    bool m_painted = false;
+};
+
+// Lets every queued event, paint and deferred deletion run.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// A left click on the centre of a control, delivered through its window as
+// the window system delivers a user's click; returns the nanoseconds until
+// the window named `opens` has painted its frame and the frame is flushed.
+qint64 clickToFrame(QWidget *control, const QString &opens)
+{
+    if (!control)
+        qFatal("bench: no control to click for %s", qPrintable(opens));
+    QWidget *top = control->window();
+    const QPoint at = control->mapTo(top, control->rect().center());
+    FrameWatch watch(opens);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    while (!watch.painted()) {
+        QCoreApplication::processEvents();
+        if (timer.elapsed() > 5000)
+            qFatal("bench: %s painted no frame after the click", qPrintable(opens));
+    }
+    return timer.nsecsElapsed();
+}
+
+QWidget *home() { return windows::find(QStringLiteral("frmHome")); }
+
+template<typename T = QWidget>
+T *child(QWidget *window, const QString &name)
+{
+    return window ? window->findChild<T *>(name) : nullptr;
+}
+
+// Destroys a window without its close handling, so that a partner window
+// (the tournaments menu of a history table) stays open.
+void destroyWindow(const QString &name)
+{
+    delete windows::find(name);
+    settle();
+}
+
+void closeAllBut(const QStringList &keep)
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName().startsWith(QLatin1String("frm")) && !keep.contains(w->objectName()))
+            delete w;
+    settle();
+}
+
+// The bracket window of an edition, opened as a flag click opens it.
+QWidget *openEditionBracket(int edition)
+{
+    Module1::MundialActual = static_cast<qint16>(edition);
+    openBracket();
+    settle();
+    return windows::find(QLatin1String(bracketWindowFor(edition)));
+}
+
+// A running count per data row, so that consecutive runs of a row can take
+// turns (another ball, another edition).
+int turn()
+{
+    static QHash<QByteArray, int> turns;
+    return turns[QByteArray(QTest::currentTestFunction()) + '/' + QTest::currentDataTag()]++;
+}
+
+} // namespace
+
+class BenchZavevu : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void composeAllSheets();
+
+    void flagToBracket_data();
+    void flagToBracket();
+    void flagRefillsBracket_data();
+    void flagRefillsBracket();
+    void ballToSheet_data();
+    void ballToSheet();
+    void ballRefillsSheet();
+    void firstRoundButton_data();
+    void firstRoundButton();
+    void trophyToSummary();
+    void globeToMenu();
+    void menuToHistory_data();
+    void menuToHistory();
+    void menuRefillsHistory();
+
+    void renderPicture_data();
+    void renderPicture();
+    void prerenderedMatchesSvg_data();
+    void prerenderedMatchesSvg();
+};
+
+void BenchZavevu::initTestCase()
+{
+    QVERIFY(start());
+    QVERIFY(QTest::qWaitForWindowExposed(home()));
+    settle();
+}
+
+// Every run starts from the main window alone, idle.
+void BenchZavevu::init()
+{
+    closeAllBut({QStringLiteral("frmHome")});
+    Module1::MundialActual = 0;
+    Module1::PartidoActual = 0;
+}
+
+void BenchZavevu::composeAllSheets()
+{
+    const std::vector<const SheetRecord *> sheets = allSheets();
+    QCOMPARE(int(sheets.size()), 270);
+    qsizetype chars = 0;
+    QBENCHMARK {
+        QElapsedTimer timer;
+        timer.start();
+        for (const SheetRecord *r : sheets)
+            chars += composeSheet(*r).size();
+        record(timer.nsecsElapsed());
+    }
+    QVERIFY(chars > 0);
+}
+
+static void addEditionRows()
+{
+    QTest::addColumn<int>("edition");
+    for (const Edition &e : editions())
+        QTest::addRow("%d", e.year) << e.number;
+}
+
+void BenchZavevu::flagToBracket_data() { addEditionRows(); }
+
+// The first opening: no bracket window is open before the click.
+void BenchZavevu::flagToBracket()
+{
+    QFETCH(int, edition);
+    QWidget *flag = child(home(), QStringLiteral("Label3(%1)").arg(edition - 1));
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(flag, QLatin1String(bracketWindowFor(edition))); }
+    record(ns);
+}
+
+void BenchZavevu::flagRefillsBracket_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("other");
+    // Two editions that share one bracket window; the click fills it anew.
+    QTest::newRow("frmFinales 1986-1990") << 13 << 14;
+    QTest::newRow("frmFinales 1934-2006") << 2 << 18;
+    QTest::newRow("frm545862 1954-1970") << 5 << 9;
+    QTest::newRow("frm1974 1974-1978") << 10 << 11;
+}
+
+void BenchZavevu::flagRefillsBracket()
+{
+    QFETCH(int, edition);
+    QFETCH(int, other);
+    const bool odd = turn() % 2;
+    openEditionBracket(odd ? other : edition);
+    const int next = odd ? edition : other;
+    QWidget *flag = child(home(), QStringLiteral("Label3(%1)").arg(next - 1));
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(flag, QLatin1String(bracketWindowFor(next))); }
+    record(ns);
+}
+
+void BenchZavevu::ballToSheet_data() { addEditionRows(); }
+
+// The sheet window is closed before the click; each run takes the next ball.
+void BenchZavevu::ballToSheet()
+{
+    QFETCH(int, edition);
+    QWidget *bracketWindow = openEditionBracket(edition);
+    const bracket::Layout *layout = bracket::layoutNamed(bracketWindowFor(edition));
+    QVERIFY(layout && !layout->balls.empty());
+    const int ball = layout->balls[turn() % layout->balls.size()].index;
+    QWidget *button = child(bracketWindow, QStringLiteral("Image3(%1)").arg(ball));
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(button, QStringLiteral("frmPartido")); }
+    record(ns);
+}
+
+// The sheet window is open; another ball replaces its text.
+void BenchZavevu::ballRefillsSheet()
+{
+    QWidget *bracketWindow = openEditionBracket(16);
+    const bracket::Layout *layout = bracket::layoutNamed(bracketWindowFor(16));
+    const int n = turn();
+    Module1::PartidoActual = static_cast<qint16>(layout->balls[n % layout->balls.size()].index);
+    Partidos();
+    settle();
+    const int ball = layout->balls[(n + 1) % layout->balls.size()].index;
+    QWidget *button = child(bracketWindow, QStringLiteral("Image3(%1)").arg(ball));
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(button, QStringLiteral("frmPartido")); }
+    record(ns);
+}
+
+void BenchZavevu::firstRoundButton_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const Edition &e : editions())
+        if (e.firstRoundFrame)
+            QTest::addRow("%d", e.year) << e.number;
+}
+
+void BenchZavevu::firstRoundButton()
+{
+    QFETCH(int, edition);
+    QWidget *bracketWindow = openEditionBracket(edition);
+    QWidget *button = child(bracketWindow, QStringLiteral("Command1"));
+    QVERIFY(button && button->isVisible());
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(button, QStringLiteral("frmMundial")); }
+    record(ns);
+}
+
+void BenchZavevu::trophyToSummary()
+{
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(child(home(), QStringLiteral("Label4")), QStringLiteral("frmFIFA")); }
+    record(ns);
+}
+
+void BenchZavevu::globeToMenu()
+{
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(child(home(), QStringLiteral("Label2")), QStringLiteral("frmTorneos")); }
+    record(ns);
+}
+
+void BenchZavevu::menuToHistory_data()
+{
+    QTest::addColumn<int>("label");
+    for (int i = 1; i <= 9; ++i)
+        QTest::addRow("Label%d", i) << i;
+}
+
+// The menu is open, the history window is not.
+void BenchZavevu::menuToHistory()
+{
+    QFETCH(int, label);
+    openTournamentsMenu();
+    settle();
+    QWidget *menu = windows::find(QStringLiteral("frmTorneos"));
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(child(menu, QStringLiteral("Label%1").arg(label)), QStringLiteral("frmLigas")); }
+    record(ns);
+}
+
+// Both are open; another tournament replaces the table.
+void BenchZavevu::menuRefillsHistory()
+{
+    openTournamentsMenu();
+    settle();
+    QWidget *menu = windows::find(QStringLiteral("frmTorneos"));
+    const int n = turn();
+    QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                      child(menu, QStringLiteral("Label%1").arg(1 + n % 9))->geometry().center());
+    settle();
+    QWidget *next = child(menu, QStringLiteral("Label%1").arg(1 + (n + 1) % 9));
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(next, QStringLiteral("frmLigas")); }
+    record(ns);
+}
+
+void BenchZavevu::renderPicture_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<bool>("cached");
+    struct Picture { QString id; QSize size; QString name; };
+    QList<Picture> list;
+    QWidget *map = child(home(), QStringLiteral("Image1"));
+    list << Picture{pictures::map(), map->size(), QStringLiteral("map")};
+    // Each poster and mascot at the size its own bracket window shows it.
+    for (const Edition &e : editions()) {
+        const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow);
+        list << Picture{pictures::bitmap(e.poster), layout->poster.toPixels().size(),
+                        QStringLiteral("poster %1").arg(e.poster)};
+        if (e.mascot && layout->hasMascot)
+            list << Picture{pictures::bitmap(e.mascot), layout->mascot.toPixels().size(),
+                            QStringLiteral("mascot %1").arg(e.mascot)};
+    }
+    for (const Picture &p : list)
+        for (qreal ratio : {1.0, 2.0})
+            for (bool cached : {false, true})
+                QTest::addRow("%s %gx %s", qPrintable(p.name), ratio, cached ? "cached" : "cold")
+                    << p.id << p.size << ratio << cached;
+}
+
+void BenchZavevu::renderPicture()
+{
+    QFETCH(QString, id);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    QFETCH(bool, cached);
+    pictures::dropCache();
+    if (cached)
+        pictures::render(id, size, ratio);
+    QPixmap pm;
+    qint64 ns = 0;
+    QBENCHMARK_ONCE {
+        QElapsedTimer timer;
+        timer.start();
+        pm = pictures::render(id, size, ratio);
+        ns = timer.nsecsElapsed();
+    }
+    QVERIFY(!pm.isNull());
+    record(ns);
+}
+
+void BenchZavevu::prerenderedMatchesSvg_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QSize>("device");
+    QTest::newRow("map 1x") << pictures::map() << QSize(575, 387);
+    QTest::newRow("map 2x") << pictures::map() << QSize(1150, 774);
+    for (int size : {16, 24, 32, 48, 64})
+        QTest::addRow("ball %d", size) << pictures::icon(1) << QSize(size, size);
+}
+
+// Not a measure: the pictures drawn at build time are the very pixels the
+// SVG gives at run time, so taking them changes nothing on the screen.
+void BenchZavevu::prerenderedMatchesSvg()
+{
+    QFETCH(QString, id);
+    QFETCH(QSize, device);
+    pictures::dropCache();
+    const QImage shown = pictures::render(id, device, 1.0).toImage();
+    const QImage drawn = pictures::rasterizeSvg(pictures::sourcePath(id), device);
+    QCOMPARE(shown.size(), device);
+    QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown.format(), QPixmap::fromImage(drawn).toImage().format());
+}
+
+// The application is built without the test's own options, so that the
+// program's command line answers as it does for a plain start.
+int main(int argc, char **argv)
+{
+    int appArgc = 1;
+    QApplication app(appArgc, argv);
+    BenchZavevu bench;
+    return QTest::qExec(&bench, argc, argv);
+}
+
+#include "bench_zavevu.moc"
