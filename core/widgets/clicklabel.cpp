@@ -1,6 +1,9 @@
 #include "core/widgets/clicklabel.h"
 
+#include "core/widgets/keyboardfocus.h"
+
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 
 namespace zavevu {
@@ -107,6 +110,18 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
         return;
     }
     QLabel::keyPressEvent(event);
+}
+
+bool ClickLabel::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&ClickLabel::clicked));
+}
+
+void ClickLabel::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    if (hasFocus())
+        paintFocusRing(this);
 }
 
 void ClickLabel::changeEvent(QEvent *event)

@@ -25,6 +25,9 @@ public:
 
     Anchor anchor() const { return m_anchor; }
 
+    // Whether a click does anything: something listens to clicked().
+    bool isClickable() const;
+
 signals:
     void clicked();
     void pressed(Qt::MouseButton button);
@@ -36,6 +39,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToCaption();

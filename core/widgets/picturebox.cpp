@@ -1,8 +1,10 @@
 #include "core/widgets/picturebox.h"
 
 #include "core/pictures.h"
+#include "core/widgets/keyboardfocus.h"
 
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -23,19 +25,20 @@ void PictureBox::setPicture(const QString &id)
     update();
 }
 
+bool PictureBox::isClickable() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&PictureBox::clicked));
+}
+
+// The ring shows also round the empty picture, which still takes clicks.
 void PictureBox::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isEmpty())
-        return;
-    const QPixmap pm = pictures::render(m_picture, size(), devicePixelRatioF());
-    if (pm.isNull())
-        return;
-    QPainter p(this);
-    p.drawPixmap(0, 0, pm);
-    if (hasFocus()) {
-        p.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    const QPixmap pm = m_picture.isEmpty() ? QPixmap()
+                                           : pictures::render(m_picture, size(), devicePixelRatioF());
+    if (!pm.isNull())
+        QPainter(this).drawPixmap(0, 0, pm);
+    if (hasFocus())
+        paintFocusRing(this);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

@@ -7,7 +7,8 @@ namespace zavevu {
 
 // An image control: shows a picture of the program stretched to its
 // rectangle, drawn once per size and device-pixel ratio. It takes the mouse in
-// its whole rectangle, also while it holds the empty picture.
+// its whole rectangle, also while it holds the empty picture; Enter and Space
+// click it when it has the keyboard focus, and the focus ring shows then.
 class PictureBox : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
@@ -17,6 +18,9 @@ public:
     QString picture() const { return m_picture; }
     void setPicture(const QString &id);
     void setDesignRect(const TwipsRect &rect) { setGeometry(rect.toPixels()); }
+
+    // Whether a click does anything: something listens to clicked().
+    bool isClickable() const;
 
 signals:
     void clicked();

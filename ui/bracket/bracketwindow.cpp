@@ -5,6 +5,7 @@
 #include "core/module1.h"
 #include "core/pictures.h"
 #include "core/widgets/clicklabel.h"
+#include "core/widgets/keyboardfocus.h"
 #include "core/widgets/linewidget.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowkinds.h"
@@ -12,9 +13,12 @@
 #include "ui/tournaments/tournaments.h"
 
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
+#include <tuple>
+#include <vector>
 
 namespace zavevu {
 
@@ -58,6 +62,60 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
 };
 
+// "1º RONDA" takes Enter as well as Space, as every other control of the
+// window does; a push button outside a dialog would ignore Enter.
+class RoundButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+            event->accept();
+            click();
+            return;
+        }
+        QPushButton::keyPressEvent(event);
+    }
+};
+
+// Lefts within this many twips of a column's first belong to that column:
+// the ball buttons of one round stand a few twips apart, the next round far
+// to the right.
+constexpr int kColumnSlack = 240;
+
+// A stop of the Tab key in the bracket: where it reads, in twips, and
+// whether it comes before the ball button of its row (a match label does).
+struct TabStop {
+    int left, top;
+    int rank;
+    QWidget *control;
+};
+
+// Column by column from the left, each from the top; within a row the match
+// label before its ball button.
+QList<QWidget *> readingOrder(std::vector<TabStop> stops)
+{
+    std::sort(stops.begin(), stops.end(), [](const TabStop &a, const TabStop &b) { return a.left < b.left; });
+    std::vector<std::pair<int, const TabStop *>> columned;
+    int columnStart = 0, column = -1;
+    for (const TabStop &stop : stops) {
+        if (column < 0 || stop.left - columnStart > kColumnSlack) {
+            ++column;
+            columnStart = stop.left;
+        }
+        columned.emplace_back(column, &stop);
+    }
+    std::stable_sort(columned.begin(), columned.end(), [](const auto &a, const auto &b) {
+        return std::tie(a.first, a.second->top, a.second->rank) < std::tie(b.first, b.second->top, b.second->rank);
+    });
+    QList<QWidget *> order;
+    for (const auto &entry : columned)
+        order << entry.second->control;
+    return order;
+}
+
 } // namespace
 
 BracketWindow::BracketWindow(const bracket::Layout &layout)
@@ -68,6 +126,8 @@ BracketWindow::BracketWindow(const bracket::Layout &layout)
     setBackground(this, Qt::black);
     setWindowTitle(QStringLiteral("Form1"));
     build();
+    orderTabStops();
+    focusWindowItself(this);
     formLoad();
 }
 
@@ -81,12 +141,14 @@ void BracketWindow::build()
 
     m_poster = new PictureBox(QStringLiteral("Image1"), this);
     m_poster->setDesignRect(m_layout.poster);
+    m_poster->setFocusPolicy(Qt::TabFocus);
     m_poster->setAccessibleName(QStringLiteral("Resumen del Mundial"));
     connect(m_poster, &PictureBox::clicked, this, [this] { requestSheet(bracket::kSummarySheet); });
 
     if (m_layout.hasMascot) {
         m_mascot = new PictureBox(QStringLiteral("Image2"), this);
         m_mascot->setDesignRect(m_layout.mascot);
+        m_mascot->setFocusPolicy(Qt::TabFocus);
         m_mascot->setAccessibleName(QStringLiteral("Resumen del Mundial"));
         connect(m_mascot, &PictureBox::clicked, this, [this] { requestSheet(bracket::kSummarySheet); });
     }
@@ -94,6 +156,7 @@ void BracketWindow::build()
     for (const bracket::BallSlot &b : m_layout.balls) {
         auto *ball = new PictureBox(controlName("Image3", b.index), this);
         ball->setDesignRect({b.left, b.top, kBallSize, kBallSize});
+        ball->setFocusPolicy(Qt::TabFocus);
         ball->setAccessibleName(QStringLiteral("Ficha del partido"));
         const int key = b.index;
         connect(ball, &PictureBox::clicked, this, [this, key] { requestSheet(key); });
@@ -110,21 +173,25 @@ void BracketWindow::build()
         label->setDesignRect({slot.left, slot.top, kLabelWidth, kLabelHeight});
         label->setAnchor(anchorOf(slot.align));
         const int key = slot.key;
-        if (key != bracket::kNoAction)
+        if (key != bracket::kNoAction) {
+            label->setFocusPolicy(Qt::TabFocus);
             connect(label, &ClickLabel::clicked, this, [this, key] { requestSheet(key); });
+        }
         m_labels.insert(slot.index, label);
     }
 
     m_champion = new PictureBox(QLatin1String(m_layout.championName), this);
     m_champion->setDesignRect(m_layout.champion);
+    m_champion->setFocusPolicy(Qt::TabFocus);
     m_champion->setAccessibleName(QStringLiteral("Ficha del campeón"));
     connect(m_champion, &PictureBox::clicked, this, [this] { requestSheet(bracket::kChampionSheet); });
 
     buildStandingsBox();
 
     if (m_layout.hasFirstRoundButton) {
-        m_firstRound = new QPushButton(QStringLiteral("1º RONDA"), this);
+        m_firstRound = new RoundButton(QStringLiteral("1º RONDA"), this);
         m_firstRound->setObjectName(QStringLiteral("Command1"));
+        m_firstRound->setAccessibleName(m_firstRound->text());
         m_firstRound->setGeometry(m_layout.firstRoundButton.toPixels());
         QPalette pal = m_firstRound->palette();
         pal.setColor(QPalette::Button, kSystemColour9);
@@ -155,10 +222,48 @@ void BracketWindow::buildStandingsBox()
         label->setText(QStringLiteral("Label1"));
         label->setDesignRect({slot.left, slot.top, kLabelWidth, kLabelHeight});
         label->setAnchor(anchorOf(slot.align));
+        label->setFocusPolicy(Qt::TabFocus);
         const int key = slot.key;
         connect(label, &ClickLabel::clicked, this, [this, key] { requestSheet(key); });
         m_labels.insert(slot.index, label);
     }
+}
+
+// The Tab order follows the layout: the bracket's ball buttons and the labels
+// that store a key in reading order, then the poster and mascot, the
+// champion button, the standings from the top, and "1º RONDA".
+void BracketWindow::orderTabStops()
+{
+    std::vector<TabStop> stops;
+    QHash<int, const bracket::BallSlot *> ballOfKey;
+    for (qsizetype i = 0; i < m_balls.size(); ++i) {
+        const bracket::BallSlot &b = m_layout.balls[std::size_t(i)];
+        stops.push_back({b.left, b.top, 1, m_balls[i]});
+        ballOfKey.insert(b.index, &b);
+    }
+    std::vector<const bracket::LabelSlot *> standings;
+    for (const bracket::LabelSlot &slot : m_layout.labels) {
+        if (slot.inBox)
+            standings.push_back(&slot);
+        else if (slot.key != bracket::kNoAction) {
+            // A match label reads with the ball button that stores its key.
+            const bracket::BallSlot *ball = ballOfKey.value(slot.key);
+            stops.push_back({ball ? ball->left : slot.left, ball ? ball->top : slot.top, 0,
+                             m_labels.value(slot.index)});
+        }
+    }
+    std::sort(standings.begin(), standings.end(), [](auto *a, auto *b) { return a->top < b->top; });
+
+    QList<QWidget *> chain = readingOrder(std::move(stops));
+    chain << m_poster;
+    if (m_mascot)
+        chain << m_mascot;
+    chain << m_champion;
+    for (const bracket::LabelSlot *slot : standings)
+        chain << m_labels.value(slot->index);
+    if (m_firstRound)
+        chain << m_firstRound;
+    chainTabStops(chain);
 }
 
 // Form_Load: the first fill, then the ball icon on every ball button and the
@@ -190,8 +295,11 @@ void BracketWindow::labeles()
     setWindowTitle(QString::fromUtf8(e->bracketTitle));
     m_poster->setPicture(pictures::bitmap(e->poster));
     m_poster->setAccessibleName(QStringLiteral("Cartel del Mundial %1").arg(e->year));
-    if (m_mascot)
+    if (m_mascot) {
         m_mascot->setPicture(e->mascot ? pictures::bitmap(e->mascot) : pictures::empty());
+        m_mascot->setAccessibleName(e->mascot ? QStringLiteral("Mascota del Mundial %1").arg(e->year)
+                                              : QStringLiteral("Resumen del Mundial"));
+    }
     for (const bracket::LabelTexts &t : m_layout.texts) {
         if (ClickLabel *label = m_labels.value(t.index)) {
             const QString caption = QString::fromUtf8(t.byEdition.at(column));

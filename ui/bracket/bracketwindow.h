@@ -31,6 +31,7 @@ protected:
 private:
     void build();
     void buildStandingsBox();
+    void orderTabStops();
     void formLoad();
     void requestSheet(int key);
     int editionColumn(int edition) const;

@@ -169,9 +169,7 @@ void HomeWindow::build()
 
     // Tab follows the flags clockwise from 1930, then the trophy in the
     // middle, the web address under it, the tournaments and the close area.
-    const QList<QWidget *> chain = ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close};
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        setTabOrder(chain[i - 1], chain[i]);
+    chainTabStops(ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close});
 }
 
 // The globe's tooltip is set whenever the mouse presses, moves or releases

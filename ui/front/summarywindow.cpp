@@ -4,6 +4,7 @@
 #include "core/fonts.h"
 #include "core/module1.h"
 #include "core/widgets/clicklabel.h"
+#include "core/widgets/keyboardfocus.h"
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
@@ -66,7 +67,7 @@ protected:
     }
 };
 
-void addCell(QWidget *window, int column, int row)
+ClickLabel *addCell(QWidget *window, int column, int row)
 {
     const Column &c = kColumns[column];
     const int element = kRows * column + row;
@@ -79,13 +80,14 @@ void addCell(QWidget *window, int column, int row)
     cell->setText(cellText(c, row));
     // Header cells belong to no edition and do nothing.
     if (row == 0)
-        return;
-    cell->setFocusPolicy(column == 0 ? Qt::TabFocus : Qt::NoFocus);
+        return cell;
+    cell->setFocusPolicy(Qt::TabFocus);
     cell->setAccessibleName(cellText(c, row));
     QObject::connect(cell, &ClickLabel::clicked, window, [row] {
         Module1::MundialActual = static_cast<qint16>(row);
         openBracket();
     });
+    return cell;
 }
 
 } // namespace
@@ -98,9 +100,10 @@ QWidget *createSummaryWindow()
     window->setWindowTitle(QStringLiteral("MUNDIALES DE ZAVEVU"));
 
     // Bottom first: the cells, the title, the close label, its outline.
+    ClickLabel *cells[kRows][4];
     for (int column = 0; column < 4; ++column)
         for (int row = 0; row < kRows; ++row)
-            addCell(window, column, row);
+            cells[row][column] = addCell(window, column, row);
 
     auto *title = new ClickLabel(QStringLiteral("Label2"), window);
     title->setDesignRect({180, 90, 4875, 285});
@@ -121,6 +124,14 @@ QWidget *createSummaryWindow()
     QObject::connect(close, &ClickLabel::clicked, window, &QWidget::close);
 
     new Outline({5160, 60, 255, 225}, window);
+
+    // Tab reads the table row by row, then reaches the close label.
+    QList<QWidget *> stops;
+    for (int row = 1; row < kRows; ++row)
+        for (ClickLabel *cell : cells[row])
+            stops << cell;
+    chainTabStops(stops << close);
+    focusWindowItself(window);
 
     WindowDrag::attach(window, {title});
     return window;

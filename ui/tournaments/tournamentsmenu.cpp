@@ -3,6 +3,7 @@
 #include "core/fonts.h"
 #include "core/twips.h"
 #include "core/widgets/clicklabel.h"
+#include "core/widgets/keyboardfocus.h"
 #include "core/widgets/windowkinds.h"
 #include "ui/tournaments/historywindow.h"
 
@@ -89,6 +90,7 @@ TournamentsMenu::TournamentsMenu()
         labels[i] = makeEntry(kEntries[i], this);
     for (std::size_t i = 1; i < kReadingOrder.size(); ++i)
         setTabOrder(labels[kReadingOrder[i - 1]], labels[kReadingOrder[i]]);
+    focusWindowItself(this);
 }
 
 void TournamentsMenu::closeEvent(QCloseEvent *event)
