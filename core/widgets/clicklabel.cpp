@@ -76,35 +76,27 @@ void ClickLabel::fitToCaption()
 void ClickLabel::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        m_pressedInside = true;
+    m_click.press(event);
     emit pressed(event->button());
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const bool click = event->button() == Qt::LeftButton && m_pressedInside
-                       && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_pressedInside = false;
-    if (click)
+    if (m_click.release(event, rect()))
         emit clicked();
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
 void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click is a press, not a second click.
     event->accept();
     emit pressed(event->button());
 }
 
 void ClickLabel::keyPressEvent(QKeyEvent *event)
 {
-    if (focusPolicy() != Qt::NoFocus && !event->isAutoRepeat()
-        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-            || event->key() == Qt::Key_Space)) {
+    if (focusPolicy() != Qt::NoFocus && ClickTracker::isActivationKey(event)) {
         event->accept();
         emit clicked();
         return;

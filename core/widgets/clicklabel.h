@@ -1,5 +1,6 @@
 #pragma once
 #include "core/twips.h"
+#include "core/widgets/clicktracker.h"
 
 #include <QLabel>
 
@@ -46,7 +47,7 @@ private:
 
     TwipsRect m_design;
     Anchor m_anchor = Anchor::Fixed;
-    bool m_pressedInside = false;
+    ClickTracker m_click;
 };
 
 } // namespace zavevu

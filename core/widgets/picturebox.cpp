@@ -44,19 +44,14 @@ void PictureBox::paintEvent(QPaintEvent *)
 void PictureBox::mousePressEvent(QMouseEvent *event)
 {
     event->accept();
-    if (event->button() == Qt::LeftButton)
-        m_pressedInside = true;
+    m_click.press(event);
     emit pressed(event->button());
 }
 
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
-    const bool click = event->button() == Qt::LeftButton && m_pressedInside
-                       && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton)
-        m_pressedInside = false;
-    if (click)
+    if (m_click.release(event, rect()))
         emit clicked();
 }
 
@@ -68,8 +63,7 @@ void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
 
 void PictureBox::keyPressEvent(QKeyEvent *event)
 {
-    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
-                                   || event->key() == Qt::Key_Space)) {
+    if (ClickTracker::isActivationKey(event)) {
         event->accept();
         emit clicked();
         return;

@@ -1,5 +1,6 @@
 #pragma once
 #include "core/twips.h"
+#include "core/widgets/clicktracker.h"
 
 #include <QWidget>
 
@@ -35,7 +36,7 @@ protected:
 
 private:
     QString m_picture;
-    bool m_pressedInside = false;
+    ClickTracker m_click;
 };
 
 } // namespace zavevu
