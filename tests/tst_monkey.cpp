@@ -1,0 +1,310 @@
+// The monkey: a random user that starts the program and does, through the
+// window system, anything a user can do to its windows, checking after every
+// action what must always hold. A failure prints the seed and the last
+// actions; the same seed repeats the run exactly.
+//
+//   ZAVEVU_MONKEY_SEED=N      the seed (default 1)
+//   ZAVEVU_MONKEY_ACTIONS=N   how many actions (default 20000)
+//   ZAVEVU_MONKEY_SOAK=1      a soak run of 500000 actions
+//   ZAVEVU_MONKEY_CYCLES=N    open-and-close cycles of every window (default 3)
+#include "monkey/monkey.h"
+#include "support.h"
+
+#include "core/start.h"
+#include "ui/bracket/layout.h"
+#include "ui/front/about.h"
+
+#include <QAbstractButton>
+#include <QFile>
+#include <QUrl>
+
+#include <malloc.h>
+
+using namespace monkey;
+using namespace zavevu;
+
+namespace {
+
+qint64 envNumber(const char *name, qint64 fallback)
+{
+    bool ok = false;
+    const qint64 value = qEnvironmentVariable(name).toLongLong(&ok);
+    return ok ? value : fallback;
+}
+
+// Lets the program run what a return to the event loop would: posted events
+// and the deletion of closed windows.
+void settle()
+{
+    for (int i = 0; i < 2; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// Resident memory of this process, in kB.
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Qt Test stops a test function after five minutes; a run of this length
+// (a soak run above all) needs longer. A hang still ends the run.
+const bool kLongerWatchdog = [] {
+    if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+        qputenv("QTEST_FUNCTION_TIMEOUT", qEnvironmentVariableIsSet("ZAVEVU_MONKEY_SOAK") ? "86400000" : "3600000");
+    return true;
+}();
+
+// The offscreen platform cannot raise a window or grab the mouse and says so
+// each time; a run would drown in those two lines. Everything else passes on.
+QtMessageHandler g_qtestHandler = nullptr;
+void quietPlatformHandler(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (text == QLatin1String("This plugin does not support raise()")
+        || text == QLatin1String("This plugin does not support grabbing the mouse")
+        || text == QLatin1String("This plugin does not support grabbing the keyboard"))
+        return;
+    g_qtestHandler(type, context, text);
+}
+
+} // namespace
+
+class MonkeyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+
+    void randomActions();
+    void openAndCloseEveryWindow();
+
+private:
+    void restartIfEnded(Invariants *invariants = nullptr);
+    void cycleOnce(int cycle);
+
+    int m_aboutBoxes = 0;
+    int m_ends = 0;
+    int m_links = 0;
+    bool m_ended = false;
+};
+
+// The about box and the web link reach the desktop through stand-ins: the
+// box is only counted, the end of the program closes every window as the
+// real end does but leaves the process alive, and the browser is never
+// started (the link answers in turn "opened", "failed" and with an exception).
+void MonkeyTest::initTestCase()
+{
+    about::setPresenter([this](QWidget *, const QString &, const QString &) { ++m_aboutBoxes; });
+    about::setQuitter([this] {
+        ++m_ends;
+        m_ended = true;
+        for (QWidget *w : programWindows()) {
+            w->hide();
+            w->deleteLater();
+        }
+    });
+    about::setUrlOpener([this](const QUrl &) -> bool {
+        switch (m_links++ % 3) {
+        case 0: return true;
+        case 1: return false;
+        default: throw std::runtime_error("no browser");
+        }
+    });
+    ActionLog::instance().installCrashReport();
+    g_qtestHandler = qInstallMessageHandler(quietPlatformHandler);
+}
+
+void MonkeyTest::cleanup() { testing::closeEverything(); }
+
+void MonkeyTest::cleanupTestCase()
+{
+    qInstallMessageHandler(g_qtestHandler);
+    about::setPresenter(nullptr);
+    about::setQuitter(nullptr);
+    about::setUrlOpener(nullptr);
+}
+
+// After the about box has ended the program, a user starts it again: a new
+// process, so the selection starts from 0.
+void MonkeyTest::restartIfEnded(Invariants *invariants)
+{
+    if (!m_ended)
+        return;
+    m_ended = false;
+    settle();
+    Module1::MundialActual = 0;
+    Module1::PartidoActual = 0;
+    if (invariants)
+        invariants->forgetWindows();
+    start();
+    settle();
+}
+
+void MonkeyTest::randomActions()
+{
+    const quint64 seed = quint64(envNumber("ZAVEVU_MONKEY_SEED", 1));
+    const long actions = long(envNumber("ZAVEVU_MONKEY_ACTIONS",
+                                        qEnvironmentVariableIntValue("ZAVEVU_MONKEY_SOAK") ? 500000 : 20000));
+    ActionLog &log = ActionLog::instance();
+    log.begin(seed, "random actions");
+    qInfo("monkey: %ld actions, seed %llu", actions, static_cast<unsigned long long>(seed));
+
+    Invariants invariants;
+    invariants.prepare();
+    QWidget *home = start();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    QStringList errors = invariants.check();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+
+    Monkey monkey(seed);
+    QHash<QString, int> windowsSeen;
+    for (long step = 1; step <= actions; ++step) {
+        monkey.step(step);
+        settle();
+        restartIfEnded(&invariants);
+        errors = invariants.check() + monkey.typedViewErrors();
+        if (!errors.isEmpty()) {
+            log.record(step, QStringLiteral("(checked here)"));
+            QFAIL(qPrintable(errors.join(QLatin1Char('\n')) + QLatin1Char('\n') + log.recent()));
+        }
+        for (QWidget *w : visibleWindows())
+            ++windowsSeen[w->objectName()];
+    }
+    monkey.releaseAll();
+
+    // What the run reached, so that a reader can tell it went everywhere.
+    QStringList seen;
+    for (auto it = windowsSeen.cbegin(); it != windowsSeen.cend(); ++it)
+        seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
+    seen.sort();
+    qInfo("monkey: windows open after an action: %s", qPrintable(seen.join(QStringLiteral(", "))));
+    qInfo("monkey: %lld different controls reached; about box %d times, program ended %d times, web link %d times",
+          qlonglong(monkey.reached().size()), m_aboutBoxes, m_ends, m_links);
+    qInfo("monkey: the clipboard kept its text%s", QApplication::clipboard()->supportsSelection()
+                                                       ? " and the X11 selection its own" : " (this platform has no selection)");
+}
+
+// Clicks a control through the window system and lets the program settle.
+static void press(QWidget *control)
+{
+    QVERIFY(control);
+    testing::click(control);
+    settle();
+}
+
+static QWidget *openWindow(const char *name)
+{
+    QWidget *w = windows::find(QLatin1String(name));
+    return w && w->isVisible() ? w : nullptr;
+}
+
+static void closeByBox(QWidget *window)
+{
+    QVERIFY(window);
+    window->windowHandle()->close();
+    settle();
+}
+
+// One cycle opens every window by the user's own clicks, each bracket window
+// for the next of its editions, and closes each one again by its close box or
+// close label; the about box ends it, and the program starts anew.
+void MonkeyTest::cycleOnce(int cycle)
+{
+    using testing::control;
+    QWidget *home = openWindow("frmHome");
+    QVERIFY(home);
+    press(control(home, "Label4"));
+    QWidget *table = openWindow("frmFIFA");
+    QVERIFY(table);
+    press(control(table, QStringLiteral("Label1(%1)").arg(cycle % 17 + 1)));
+
+    for (const char *name : kBracketWindows) {
+        const bracket::Layout *layout = bracket::layoutNamed(name);
+        QVERIFY(layout);
+        const int edition = layout->editions.at(size_t(cycle) % layout->editions.size());
+        press(control(home, QStringLiteral("Label3(%1)").arg(edition - 1)));
+        QWidget *bracket = openWindow(name);
+        QVERIFY2(bracket, name);
+        press(control(bracket, QStringLiteral("Image1")));
+        QVERIFY(openWindow("frmPartido"));
+        auto *firstRound = control<QAbstractButton>(bracket, "Command1");
+        if (firstRound && firstRound->isVisible()) {
+            press(firstRound);
+            QWidget *groups = openWindow("frmMundial");
+            QVERIFY(groups);
+            press(control(groups, "Label1"));
+            QVERIFY(!openWindow("frmMundial"));
+        }
+        closeByBox(openWindow("frmPartido"));
+        closeByBox(bracket);
+    }
+
+    press(control(home, "Label2"));
+    QWidget *menu = openWindow("frmTorneos");
+    QVERIFY(menu);
+    press(control(menu, QStringLiteral("Label%1").arg(cycle % 9 + 1)));
+    closeByBox(openWindow("frmLigas"));
+    QVERIFY(!openWindow("frmTorneos"));
+
+    press(control(table, "Label3"));
+    QVERIFY(!openWindow("frmFIFA"));
+    press(control(home, "Label1"));
+    QVERIFY(m_ended);
+    restartIfEnded();
+}
+
+// Every window opened and closed over and over: each cycle leaves the program
+// as it found it, no window and no widget behind. The resident memory after
+// the first and the last cycle is printed for bench/cycle_memory.sh.
+void MonkeyTest::openAndCloseEveryWindow()
+{
+    const int cycles = int(envNumber("ZAVEVU_MONKEY_CYCLES", 3));
+    ActionLog::instance().begin(0, "open and close every window");
+    QVERIFY(QTest::qWaitForWindowExposed(start()));
+    Invariants invariants;
+    invariants.prepare();
+    settle();
+    qsizetype widgetsAfterFirst = 0;
+    for (int cycle = 0; cycle < cycles; ++cycle) {
+        cycleOnce(cycle);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QStringLiteral("in cycle %1").arg(cycle + 1)));
+        invariants.forgetWindows();
+        const QStringList errors = invariants.check();
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
+        QStringList open;
+        for (QWidget *w : programWindows())
+            open << w->objectName();
+        QCOMPARE(open, QStringList{QStringLiteral("frmHome")});
+        const qsizetype widgets = QApplication::allWidgets().size();
+        if (cycle == 0)
+            widgetsAfterFirst = widgets;
+        QCOMPARE(widgets, widgetsAfterFirst);
+        if (cycle == 0 || (cycle + 1) % 100 == 0 || cycle + 1 == cycles)
+            qInfo("cycle memory: after cycle %d: %ld kB resident, %zu kB of heap in use, %lld widgets",
+                  cycle + 1, residentKb(), mallinfo2().uordblks / 1024, qlonglong(widgets));
+    }
+}
+
+// The program reads its own command line, so it is started here with none,
+// as a user starts it; Qt Test reads the test's options (function names,
+// output format) from the real one.
+int main(int argc, char **argv)
+{
+    int programArgc = 1;
+    QApplication app(programArgc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    MonkeyTest test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_monkey.moc"
