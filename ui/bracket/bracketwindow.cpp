@@ -166,18 +166,7 @@ void BracketWindow::build()
     for (const bracket::LabelSlot &slot : m_layout.labels) {
         if (slot.inBox)
             continue;
-        auto *label = new ClickLabel(controlName("Label1", slot.index), this);
-        label->setTextColor(Qt::white);
-        label->setAlignment(textAlignment(slot.align));
-        label->setText(QStringLiteral("Label1"));
-        label->setDesignRect({slot.left, slot.top, kLabelWidth, kLabelHeight});
-        label->setAnchor(anchorOf(slot.align));
-        const int key = slot.key;
-        if (key != bracket::kNoAction) {
-            label->setFocusPolicy(Qt::TabFocus);
-            connect(label, &ClickLabel::clicked, this, [this, key] { requestSheet(key); });
-        }
-        m_labels.insert(slot.index, label);
+        addLabel(slot, this, Qt::white);
     }
 
     m_champion = new PictureBox(QLatin1String(m_layout.championName), this);
@@ -201,6 +190,24 @@ void BracketWindow::build()
     }
 }
 
+// A Label1 element with its design caption; one that stores a key takes the
+// keyboard focus and asks for its sheet on a click.
+void BracketWindow::addLabel(const bracket::LabelSlot &slot, QWidget *parent, const QColor &colour)
+{
+    auto *label = new ClickLabel(controlName("Label1", slot.index), parent);
+    label->setTextColor(colour);
+    label->setAlignment(textAlignment(slot.align));
+    label->setText(QStringLiteral("Label1"));
+    label->setDesignRect({slot.left, slot.top, kLabelWidth, kLabelHeight});
+    label->setAnchor(anchorOf(slot.align));
+    const int key = slot.key;
+    if (key != bracket::kNoAction) {
+        label->setFocusPolicy(Qt::TabFocus);
+        connect(label, &ClickLabel::clicked, this, [this, key] { requestSheet(key); });
+    }
+    m_labels.insert(slot.index, label);
+}
+
 void BracketWindow::buildStandingsBox()
 {
     m_box = new StandingsBox(this);
@@ -216,16 +223,7 @@ void BracketWindow::buildStandingsBox()
     for (const bracket::LabelSlot &slot : m_layout.labels) {
         if (!slot.inBox)
             continue;
-        auto *label = new ClickLabel(controlName("Label1", slot.index), m_box);
-        label->setTextColor(Qt::black);
-        label->setAlignment(textAlignment(slot.align));
-        label->setText(QStringLiteral("Label1"));
-        label->setDesignRect({slot.left, slot.top, kLabelWidth, kLabelHeight});
-        label->setAnchor(anchorOf(slot.align));
-        label->setFocusPolicy(Qt::TabFocus);
-        const int key = slot.key;
-        connect(label, &ClickLabel::clicked, this, [this, key] { requestSheet(key); });
-        m_labels.insert(slot.index, label);
+        addLabel(slot, m_box, Qt::black);
     }
 }
 

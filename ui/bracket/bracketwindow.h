@@ -31,6 +31,7 @@ protected:
 private:
     void build();
     void buildStandingsBox();
+    void addLabel(const bracket::LabelSlot &slot, QWidget *parent, const QColor &colour);
     void orderTabStops();
     void formLoad();
     void requestSheet(int key);
