@@ -1,18 +1,54 @@
-# The pictures that the main window's first frame shows, drawn at build time
-# by tools/prerender (the program's own rasterizer) and compiled in
-# uncompressed, so that start-up copies them instead of parsing and drawing
-# SVG: the map is about 300 kB of SVG and took most of the start-up time.
+# The pictures that the windows show, drawn at build time by tools/prerender
+# (the program's own rasterizer) at the sizes the windows show them, and
+# compiled in uncompressed, so that a window copies them instead of parsing
+# and drawing SVG: the map (about 300 kB of SVG) took most of the start-up
+# time, a poster and a mascot a third of a bracket window's first opening.
 # core/pictures.cpp takes a prerendered picture when one of the asked device
-# size exists and draws the SVG otherwise (other sizes, other ratios).
+# size exists and draws the SVG otherwise (other sizes, other ratios), so a
+# size missing here costs time, never a picture. bench_zavevu's
+# prerenderedMatchesSvg checks that the sizes still match the windows.
 #   map       the main window's Image1, 575 x 387 at 1x and 2x (opaque)
-#   icon:1    the window icon, 16 to 64 pixels (with transparency)
+#   icon:1    the window icon, 16 to 64 pixels; 24 is also the ball button
+#   bitmap:N  each poster and mascot at the size of its bracket window's
+#             Image1 and Image2 (ui/bracket/layouts), 1x and 2x
+#   icon:2    the globe of the champion button, 37 x 31
 function(zavevu_add_prerendered target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/prerendered)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/resources)
   set(files)
   foreach(entry
       "map|map/map.svg|opaque|575x387;1150x774"
-      "icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64")
+      "icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64"
+      "bitmap:1930|posters/1930.svg|alpha|81x79;162x158"
+      "bitmap:1934|posters/1934.svg|alpha|79x71;158x142"
+      "bitmap:1938|posters/1938.svg|alpha|79x71;158x142"
+      "bitmap:1950|posters/1950.svg|alpha|87x81;174x162"
+      "bitmap:1954|posters/1954.svg|alpha|83x75;166x150"
+      "bitmap:1958|posters/1958.svg|alpha|83x75;166x150"
+      "bitmap:1962|posters/1962.svg|alpha|83x75;166x150"
+      "bitmap:1966|posters/1966.svg|alpha|83x75;166x150"
+      "bitmap:1970|posters/1970.svg|alpha|83x75;166x150"
+      "bitmap:1974|posters/1974.svg|alpha|87x79;174x158"
+      "bitmap:1978|posters/1978.svg|alpha|87x79;174x158"
+      "bitmap:1982|posters/1982.svg|alpha|79x69;158x138"
+      "bitmap:1986|posters/1986.svg|alpha|79x71;158x142"
+      "bitmap:1990|posters/1990.svg|alpha|79x71;158x142"
+      "bitmap:1994|posters/1994.svg|alpha|79x71;158x142"
+      "bitmap:1998|posters/1998.svg|alpha|79x71;158x142"
+      "bitmap:2002|posters/2002.svg|alpha|79x71;158x142"
+      "bitmap:2006|posters/2006.svg|alpha|79x71;158x142"
+      "bitmap:2|mascots/2.svg|alpha|65x59;130x118"
+      "bitmap:6|mascots/6.svg|alpha|65x59;130x118"
+      "bitmap:66|mascots/66.svg|alpha|71x67;142x134"
+      "bitmap:70|mascots/70.svg|alpha|71x67;142x134"
+      "bitmap:74|mascots/74.svg|alpha|89x83;178x166"
+      "bitmap:78|mascots/78.svg|alpha|89x83;178x166"
+      "bitmap:82|mascots/82.svg|alpha|71x63;142x126"
+      "bitmap:86|mascots/86.svg|alpha|65x59;130x118"
+      "bitmap:90|mascots/90.svg|alpha|65x59;130x118"
+      "bitmap:94|mascots/94.svg|alpha|65x59;130x118"
+      "bitmap:98|mascots/98.svg|alpha|65x59;130x118"
+      "icon:2|icons/globe.svg|alpha|37x31;74x62")
     string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 id)
     list(GET parts 1 svg)

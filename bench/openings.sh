@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# Runs bench_zavevu offscreen (Release) and prints, per measured row, the
+# number of timed runs, the median, the 99th percentile (nearest rank) and the
+# largest, in milliseconds, with the targets of the openings: under 8 ms median
+# and 16 ms at the 99th percentile; all 270 sheets composed in under 1 ms.
+#   bench/openings.sh [BUILD_DIR [RUNS [FRESH]]]   defaults: build-bench, 100, 20
+# RUNS    timed runs of every row in one process (Qt Test's -median RUNS; Qt
+#         adds one run of its own, which is counted too)
+# FRESH   fresh processes per first-in-process row: the first opening of each
+#         kind after start-up, when fonts, the sheet catalogue and pictures
+#         are not loaded yet
+set -euo pipefail
+
+src=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$src/build-bench}
+runs=${2:-100}
+fresh=${3:-20}
+cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 --target bench_zavevu >/dev/null
+bench=$build/bench/bench_zavevu
+samples=$(mktemp -d)
+trap 'rm -rf "$samples"' EXIT
+export QT_QPA_PLATFORM=offscreen
+
+run() { ZAVEVU_BENCH_SAMPLES=$1 "$bench" "${@:2}" >"$1.log" 2>&1 || { cat "$1.log"; exit 1; }; }
+
+load_before=$(cut -d' ' -f1 /proc/loadavg)
+openings=(flagToBracket flagRefillsBracket ballToSheet ballRefillsSheet firstRoundButton
+          trophyToSummary globeToMenu menuToHistory menuRefillsHistory)
+run "$samples/openings.tsv" -median "$runs" "${openings[@]}"
+run "$samples/sheets.tsv" composeAllSheets
+run "$samples/pictures.tsv" -median 20 renderPicture
+
+# The first opening of each kind in a fresh process, right after start-up.
+firsts=(flagToBracket:1930 flagToBracket:1986 ballToSheet:1986 firstRoundButton:1986
+        trophyToSummary globeToMenu menuToHistory:Label1)
+: >"$samples/first.tsv"
+for row in "${firsts[@]}"; do
+  for _ in $(seq "$fresh"); do
+    run "$samples/one.tsv" "$row"
+    # Qt Test runs a benchmark once more than asked: keep the first run only.
+    head -n 1 "$samples/one.tsv" >>"$samples/first.tsv"
+    rm -f "$samples/one.tsv"
+  done
+done
+load_after=$(cut -d' ' -f1 /proc/loadavg)
+
+# Per row: runs, median, 99th percentile, largest (ms) and the verdict.
+summarise() {
+  local limit_median=$1 limit_p99=$2
+  sort -t$'\t' -k1,2 -k3,3n | awk -F'\t' -v lm="$limit_median" -v lp="$limit_p99" '
+    function flush() {
+      if (n == 0) return
+      med = (n % 2) ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+      r = int(0.99 * n); if (r < 0.99 * n) r++; p99 = v[r]
+      verdict = (lm == "" ? "" : (med / 1e6 < lm && p99 / 1e6 < lp ? "ok" : "MISSED"))
+      printf "%-40s %5d %9.3f %9.3f %9.3f  %s\n", key, n, med / 1e6, p99 / 1e6, v[n] / 1e6, verdict
+      n = 0
+    }
+    { k = $1 " " $2; if (k != key) { flush(); key = k } v[++n] = $3 }
+    END { flush() }'
+}
+
+header() { printf '%-40s %5s %9s %9s %9s\n' "$1" runs median p99 max; }
+echo "bench_zavevu offscreen, milliseconds; load $load_before before, $load_after after"
+echo
+header "opening (click to painted frame)"
+summarise 8 16 <"$samples/openings.tsv"
+echo
+header "first opening after start-up (fresh processes)"
+summarise 8 16 <"$samples/first.tsv"
+echo
+header "all 270 sheets composed (one pass)"
+summarise 1 1000 <"$samples/sheets.tsv"
+echo
+header "picture rendered"
+summarise "" "" <"$samples/pictures.tsv"
