@@ -33,6 +33,56 @@ void ClickLabel::setAnchor(Anchor anchor)
     fitToCaption();
 }
 
+// QLabel gives a label that takes the focus a rich-text document
+// (QWidgetTextControl) to lay out and paint its caption, whatever the label's
+// text format; it needs it only for selectable text and links, which a
+// ClickLabel never has (no text interaction). A caption set at the top of its
+// label paints pixel for pixel the same without it, and a window then lays
+// out no document per focusable label (eighteen in the summary table). A
+// vertically centred caption keeps the document: QLabel centres it on a
+// fractional pixel, its plain painting on a whole one. The document is made
+// at polish time, when the focus comes in, and when the text is set on a
+// focusable label: the three places below keep it away.
+bool ClickLabel::paintsWithoutDocument() const
+{
+    return !(alignment() & (Qt::AlignVCenter | Qt::AlignBottom));
+}
+
+void ClickLabel::setText(const QString &text)
+{
+    if (!paintsWithoutDocument()) {
+        QLabel::setText(text);
+        return;
+    }
+    const Qt::FocusPolicy policy = focusPolicy();
+    setFocusPolicy(Qt::NoFocus);
+    QLabel::setText(text);
+    setFocusPolicy(policy);
+}
+
+bool ClickLabel::event(QEvent *event)
+{
+    if (event->type() == QEvent::Polish && paintsWithoutDocument())
+        return QFrame::event(event);
+    return QLabel::event(event);
+}
+
+void ClickLabel::focusInEvent(QFocusEvent *event)
+{
+    if (paintsWithoutDocument())
+        QFrame::focusInEvent(event);
+    else
+        QLabel::focusInEvent(event);
+}
+
+void ClickLabel::focusOutEvent(QFocusEvent *event)
+{
+    if (paintsWithoutDocument())
+        QFrame::focusOutEvent(event);
+    else
+        QLabel::focusOutEvent(event);
+}
+
 void ClickLabel::setCaption(const QString &caption)
 {
     setText(caption);

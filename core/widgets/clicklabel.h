@@ -21,6 +21,9 @@ public:
     void setDesignRect(const TwipsRect &rect);
     void setAnchor(Anchor anchor);
     void setCaption(const QString &caption);
+    // QLabel::setText, without the rich-text document QLabel would make for
+    // a focusable label (see event()).
+    void setText(const QString &text);
     void setOpaque(const QColor &background);
     void setTextColor(const QColor &color);
 
@@ -40,10 +43,14 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
+    bool event(QEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     void fitToCaption();
+    bool paintsWithoutDocument() const;
 
     TwipsRect m_design;
     Anchor m_anchor = Anchor::Fixed;
