@@ -54,11 +54,29 @@ long residentKb()
     return -1;
 }
 
-// Qt Test stops a test function after five minutes; a run of this length
-// (a soak run above all) needs longer. A hang still ends the run.
-const bool kLongerWatchdog = [] {
+// The bytes malloc holds for the program: unlike the resident size, blind
+// to how the allocator keeps freed pages. AddressSanitizer has an allocator
+// of its own, which malloc's statistics do not see.
+QByteArray heapInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return "not known under AddressSanitizer";
+#else
+    return QByteArray::number(qulonglong(mallinfo2().uordblks / 1024)) + " kB";
+#endif
+}
+
+// Qt Test stops a test function after five minutes; a long run (a soak run
+// above all) needs more: 50 ms an action, 20 minutes at least. A hang still
+// ends the run, and the actions it reached are printed.
+long actionsAsked()
+{
+    return long(envNumber("ZAVEVU_MONKEY_ACTIONS", qEnvironmentVariableIntValue("ZAVEVU_MONKEY_SOAK") ? 500000 : 20000));
+}
+
+[[maybe_unused]] const bool kLongerWatchdog = [] {
     if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
-        qputenv("QTEST_FUNCTION_TIMEOUT", qEnvironmentVariableIsSet("ZAVEVU_MONKEY_SOAK") ? "86400000" : "3600000");
+        qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(std::max(1200000LL, 50LL * actionsAsked())));
     return true;
 }();
 
@@ -85,6 +103,7 @@ private slots:
 
     void randomActions();
     void openAndCloseEveryWindow();
+    void focusedLabelsCopyNothing();
 
 private:
     void restartIfEnded(Invariants *invariants = nullptr);
@@ -151,8 +170,7 @@ void MonkeyTest::restartIfEnded(Invariants *invariants)
 void MonkeyTest::randomActions()
 {
     const quint64 seed = quint64(envNumber("ZAVEVU_MONKEY_SEED", 1));
-    const long actions = long(envNumber("ZAVEVU_MONKEY_ACTIONS",
-                                        qEnvironmentVariableIntValue("ZAVEVU_MONKEY_SOAK") ? 500000 : 20000));
+    const long actions = actionsAsked();
     ActionLog &log = ActionLog::instance();
     log.begin(seed, "random actions");
     qInfo("monkey: %ld actions, seed %llu", actions, static_cast<unsigned long long>(seed));
@@ -186,8 +204,9 @@ void MonkeyTest::randomActions()
         seen << QStringLiteral("%1 %2").arg(it.key()).arg(it.value());
     seen.sort();
     qInfo("monkey: windows open after an action: %s", qPrintable(seen.join(QStringLiteral(", "))));
-    qInfo("monkey: %lld different controls reached; about box %d times, program ended %d times, web link %d times",
-          qlonglong(monkey.reached().size()), m_aboutBoxes, m_ends, m_links);
+    qInfo("monkey: %lld different controls reached; %d actions on an open context menu; about box %d times, "
+          "program ended %d times, web link %d times",
+          qlonglong(monkey.reached().size()), monkey.popupsAnswered(), m_aboutBoxes, m_ends, m_links);
     qInfo("monkey: the clipboard kept its text%s", QApplication::clipboard()->supportsSelection()
                                                        ? " and the X11 selection its own" : " (this platform has no selection)");
 }
@@ -289,9 +308,45 @@ void MonkeyTest::openAndCloseEveryWindow()
             widgetsAfterFirst = widgets;
         QCOMPARE(widgets, widgetsAfterFirst);
         if (cycle == 0 || (cycle + 1) % 100 == 0 || cycle + 1 == cycles)
-            qInfo("cycle memory: after cycle %d: %ld kB resident, %zu kB of heap in use, %lld widgets",
-                  cycle + 1, residentKb(), mallinfo2().uordblks / 1024, qlonglong(widgets));
+            qInfo("cycle memory: after cycle %d: %ld kB resident, heap in use %s, %lld widgets",
+                  cycle + 1, residentKb(), heapInUse().constData(), qlonglong(widgets));
     }
+}
+
+// Every label that takes the focus (the main window's areas, the summary
+// table's years and "X", the tournaments menu, the first round's "X") keeps
+// its caption to itself: selecting and copying keys select and copy nothing.
+void MonkeyTest::focusedLabelsCopyNothing()
+{
+    using testing::control;
+    QWidget *home = start();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    press(control(home, "Label4"));     // the summary table
+    press(control(home, "Label3(12)")); // 1986
+    press(control(openWindow("frmFinales"), "Command1"));
+    press(control(home, "Label2"));     // the tournaments menu
+    QVERIFY(openWindow("frmFIFA") && openWindow("frmMundial") && openWindow("frmTorneos"));
+
+    const QString outside = QStringLiteral("copiado en otro programa");
+    QApplication::clipboard()->setText(outside);
+    const Key keys[] = {{Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"), QStringLiteral("Ctrl+A")},
+                        {Qt::Key_End, Qt::ShiftModifier, {}, QStringLiteral("Shift+End")},
+                        {Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"), QStringLiteral("Ctrl+C")},
+                        {Qt::Key_Insert, Qt::ControlModifier, {}, QStringLiteral("Ctrl+Insert")}};
+    int focusable = 0;
+    for (QWidget *window : visibleWindows()) {
+        for (QLabel *label : window->findChildren<QLabel *>()) {
+            if (label->focusPolicy() == Qt::NoFocus || !label->isVisibleTo(window))
+                continue;
+            ++focusable;
+            label->setFocus();
+            for (const Key &k : keys)
+                QTest::sendKeyEvent(QTest::Click, window->windowHandle(), k.key, k.text, k.modifiers);
+            QVERIFY2(!label->hasSelectedText(), qPrintable(describe(label)));
+            QVERIFY2(QApplication::clipboard()->text() == outside, qPrintable(describe(label)));
+        }
+    }
+    QVERIFY(focusable >= 30);
 }
 
 // The program reads its own command line, so it is started here with none,

@@ -73,6 +73,9 @@ public:
         return errors;
     }
 
+    // How many actions went to a menu or box that had opened.
+    int popupsAnswered() const { return m_popupsAnswered; }
+
     // Every control the mouse reached, with how often.
     const QHash<QString, int> &reached() const { return m_reached; }
 
@@ -109,6 +112,7 @@ private:
     void answerPopup(QWidget *popup)
     {
         const QString name = describe(popup);
+        ++m_popupsAnswered;
         if (++m_popupAnswers > 6) {
             m_popupAnswers = 0;
             record(QStringLiteral("key Escape to %1").arg(name));
@@ -361,6 +365,7 @@ private:
     std::vector<Key> m_keys;
     QTimer m_popupWatch;
     int m_popupAnswers = 0;
+    int m_popupsAnswered = 0;
     long m_step = 0;
     Typed m_typed;
     QHash<QString, int> m_reached;
