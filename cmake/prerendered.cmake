@@ -12,48 +12,56 @@
 #   bitmap:N  each poster and mascot at the size of its bracket window's
 #             Image1 and Image2 (ui/bracket/layouts), 1x and 2x
 #   icon:2    the globe of the champion button, 37 x 31
+# The main window's first frame reads the 1x map and the window icon: they
+# go in a resource of their own, so that their bytes lie together. Mapped
+# pages come into memory a whole page-cache folio at a time (up to 512 kB
+# here), and a few small icons scattered among the posters brought in a
+# megabyte of pictures that start-up never shows.
 function(zavevu_add_prerendered target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/prerendered)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/resources)
+  set(start_files)
   set(files)
   foreach(entry
-      "map|map/map.svg|opaque|575x387;1150x774"
-      "icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64"
-      "bitmap:1930|posters/1930.svg|alpha|81x79;162x158"
-      "bitmap:1934|posters/1934.svg|alpha|79x71;158x142"
-      "bitmap:1938|posters/1938.svg|alpha|79x71;158x142"
-      "bitmap:1950|posters/1950.svg|alpha|87x81;174x162"
-      "bitmap:1954|posters/1954.svg|alpha|83x75;166x150"
-      "bitmap:1958|posters/1958.svg|alpha|83x75;166x150"
-      "bitmap:1962|posters/1962.svg|alpha|83x75;166x150"
-      "bitmap:1966|posters/1966.svg|alpha|83x75;166x150"
-      "bitmap:1970|posters/1970.svg|alpha|83x75;166x150"
-      "bitmap:1974|posters/1974.svg|alpha|87x79;174x158"
-      "bitmap:1978|posters/1978.svg|alpha|87x79;174x158"
-      "bitmap:1982|posters/1982.svg|alpha|79x69;158x138"
-      "bitmap:1986|posters/1986.svg|alpha|79x71;158x142"
-      "bitmap:1990|posters/1990.svg|alpha|79x71;158x142"
-      "bitmap:1994|posters/1994.svg|alpha|79x71;158x142"
-      "bitmap:1998|posters/1998.svg|alpha|79x71;158x142"
-      "bitmap:2002|posters/2002.svg|alpha|79x71;158x142"
-      "bitmap:2006|posters/2006.svg|alpha|79x71;158x142"
-      "bitmap:2|mascots/2.svg|alpha|65x59;130x118"
-      "bitmap:6|mascots/6.svg|alpha|65x59;130x118"
-      "bitmap:66|mascots/66.svg|alpha|71x67;142x134"
-      "bitmap:70|mascots/70.svg|alpha|71x67;142x134"
-      "bitmap:74|mascots/74.svg|alpha|89x83;178x166"
-      "bitmap:78|mascots/78.svg|alpha|89x83;178x166"
-      "bitmap:82|mascots/82.svg|alpha|71x63;142x126"
-      "bitmap:86|mascots/86.svg|alpha|65x59;130x118"
-      "bitmap:90|mascots/90.svg|alpha|65x59;130x118"
-      "bitmap:94|mascots/94.svg|alpha|65x59;130x118"
-      "bitmap:98|mascots/98.svg|alpha|65x59;130x118"
-      "icon:2|icons/globe.svg|alpha|37x31;74x62")
+      "start|map|map/map.svg|opaque|575x387"
+      "start|icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64"
+      "later|map|map/map.svg|opaque|1150x774"
+      "later|bitmap:1930|posters/1930.svg|alpha|81x79;162x158"
+      "later|bitmap:1934|posters/1934.svg|alpha|79x71;158x142"
+      "later|bitmap:1938|posters/1938.svg|alpha|79x71;158x142"
+      "later|bitmap:1950|posters/1950.svg|alpha|87x81;174x162"
+      "later|bitmap:1954|posters/1954.svg|alpha|83x75;166x150"
+      "later|bitmap:1958|posters/1958.svg|alpha|83x75;166x150"
+      "later|bitmap:1962|posters/1962.svg|alpha|83x75;166x150"
+      "later|bitmap:1966|posters/1966.svg|alpha|83x75;166x150"
+      "later|bitmap:1970|posters/1970.svg|alpha|83x75;166x150"
+      "later|bitmap:1974|posters/1974.svg|alpha|87x79;174x158"
+      "later|bitmap:1978|posters/1978.svg|alpha|87x79;174x158"
+      "later|bitmap:1982|posters/1982.svg|alpha|79x69;158x138"
+      "later|bitmap:1986|posters/1986.svg|alpha|79x71;158x142"
+      "later|bitmap:1990|posters/1990.svg|alpha|79x71;158x142"
+      "later|bitmap:1994|posters/1994.svg|alpha|79x71;158x142"
+      "later|bitmap:1998|posters/1998.svg|alpha|79x71;158x142"
+      "later|bitmap:2002|posters/2002.svg|alpha|79x71;158x142"
+      "later|bitmap:2006|posters/2006.svg|alpha|79x71;158x142"
+      "later|bitmap:2|mascots/2.svg|alpha|65x59;130x118"
+      "later|bitmap:6|mascots/6.svg|alpha|65x59;130x118"
+      "later|bitmap:66|mascots/66.svg|alpha|71x67;142x134"
+      "later|bitmap:70|mascots/70.svg|alpha|71x67;142x134"
+      "later|bitmap:74|mascots/74.svg|alpha|89x83;178x166"
+      "later|bitmap:78|mascots/78.svg|alpha|89x83;178x166"
+      "later|bitmap:82|mascots/82.svg|alpha|71x63;142x126"
+      "later|bitmap:86|mascots/86.svg|alpha|65x59;130x118"
+      "later|bitmap:90|mascots/90.svg|alpha|65x59;130x118"
+      "later|bitmap:94|mascots/94.svg|alpha|65x59;130x118"
+      "later|bitmap:98|mascots/98.svg|alpha|65x59;130x118"
+      "later|icon:2|icons/globe.svg|alpha|37x31;74x62")
     string(REPLACE "|" ";" parts "${entry}")
-    list(GET parts 0 id)
-    list(GET parts 1 svg)
-    list(GET parts 2 kind)
-    list(SUBLIST parts 3 -1 sizes)
+    list(GET parts 0 group)
+    list(GET parts 1 id)
+    list(GET parts 2 svg)
+    list(GET parts 3 kind)
+    list(SUBLIST parts 4 -1 sizes)
     string(REPLACE ":" "-" stem "${id}")
     set(flag)
     set(ext argb32)
@@ -70,11 +78,17 @@ function(zavevu_add_prerendered target)
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
               $<TARGET_FILE:prerender> ${flag} ${root}/${svg} ${out} ${id} ${sizes}
       DEPENDS prerender ${root}/${svg}
-      COMMENT "Drawing ${id} at ${shown} for the start path"
+      COMMENT "Drawing ${id} at ${shown}"
       VERBATIM)
-    list(APPEND files ${outputs})
+    if(group STREQUAL "start")
+      list(APPEND start_files ${outputs})
+    else()
+      list(APPEND files ${outputs})
+    endif()
   endforeach()
-  set_source_files_properties(${files} PROPERTIES GENERATED TRUE)
+  set_source_files_properties(${start_files} ${files} PROPERTIES GENERATED TRUE)
+  qt_add_resources(${target} zavevu_prerendered_start PREFIX "/prerendered" BASE ${out}
+    BIG_RESOURCES OPTIONS --no-compress FILES ${start_files})
   qt_add_resources(${target} zavevu_prerendered PREFIX "/prerendered" BASE ${out}
     BIG_RESOURCES OPTIONS --no-compress FILES ${files})
 endfunction()
