@@ -6,6 +6,8 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 
+#include <unordered_map>
+
 namespace zavevu {
 
 ClickLabel::ClickLabel(const QString &name, QWidget *parent)
@@ -111,8 +113,7 @@ void ClickLabel::fitToCaption()
     if (m_anchor == Anchor::Fixed)
         return;
     const QRect design = m_design.toPixels();
-    const QSize fit = text().isEmpty() ? QSize(0, fontMetrics().height())
-                                       : fontMetrics().size(Qt::TextSingleLine, text());
+    const QSize fit = captionSize();
     const int w = fit.width();
     const int h = fit.height();
     int left = design.left();
@@ -121,6 +122,35 @@ void ClickLabel::fitToCaption()
     else if (m_anchor == Anchor::Centre)
         left = design.left() + (design.width() - w) / 2;
     setGeometry(left, design.top(), w, h);
+}
+
+// The size of the caption on one line. Measuring lays the text out, and a
+// window measures the same captions over and over: every label is fitted
+// once for its design place and once for its anchor, most of them first with
+// the placeholder "Label1", and a bracket window's fill measures the same team
+// names edition after edition. The sizes are kept per font, screen density
+// and text: a measure depends on nothing else.
+QSize ClickLabel::captionSize() const
+{
+    struct Key {
+        QFont font;
+        int dpi;
+        QString text;
+        bool operator==(const Key &o) const { return dpi == o.dpi && text == o.text && font == o.font; }
+    };
+    struct KeyHash {
+        size_t operator()(const Key &k) const { return qHashMulti(0, k.font, k.dpi, k.text); }
+    };
+    static std::unordered_map<Key, QSize, KeyHash> measured;
+    Key key{font(), logicalDpiY(), text()};
+    const auto it = measured.find(key);
+    if (it != measured.end())
+        return it->second;
+    const QFontMetrics metrics = fontMetrics();
+    const QSize size = key.text.isEmpty() ? QSize(0, metrics.height())
+                                          : metrics.size(Qt::TextSingleLine, key.text);
+    measured.emplace(std::move(key), size);
+    return size;
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent *event)

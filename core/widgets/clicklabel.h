@@ -50,6 +50,7 @@ protected:
 
 private:
     void fitToCaption();
+    QSize captionSize() const;
     bool paintsWithoutDocument() const;
 
     TwipsRect m_design;
