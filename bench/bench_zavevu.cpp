@@ -352,12 +352,18 @@ void BenchZavevu::menuRefillsHistory()
     record(ns);
 }
 
+// How a picture is had: drawn from its SVG (what every size not drawn at
+// build time costs, and what every picture cost before), taken the first
+// time (the build-time pixels, or the SVG where there are none), or taken
+// again from the program's cache.
+enum class Draw { FromSvg, First, Cached };
+
 void BenchZavevu::renderPicture_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<bool>("cached");
+    QTest::addColumn<int>("draw");
     struct Picture { QString id; QSize size; QString name; };
     QList<Picture> list;
     QWidget *map = child(home(), QStringLiteral("Image1"));
@@ -371,11 +377,13 @@ void BenchZavevu::renderPicture_data()
             list << Picture{pictures::bitmap(e.mascot), layout->mascot.toPixels().size(),
                             QStringLiteral("mascot %1").arg(e.mascot)};
     }
+    const std::pair<Draw, const char *> draws[] = {
+        {Draw::FromSvg, "svg"}, {Draw::First, "cold"}, {Draw::Cached, "cached"}};
     for (const Picture &p : list)
         for (qreal ratio : {1.0, 2.0})
-            for (bool cached : {false, true})
-                QTest::addRow("%s %gx %s", qPrintable(p.name), ratio, cached ? "cached" : "cold")
-                    << p.id << p.size << ratio << cached;
+            for (const auto &[draw, name] : draws)
+                QTest::addRow("%s %gx %s", qPrintable(p.name), ratio, name)
+                    << p.id << p.size << ratio << int(draw);
 }
 
 void BenchZavevu::renderPicture()
@@ -383,16 +391,23 @@ void BenchZavevu::renderPicture()
     QFETCH(QString, id);
     QFETCH(QSize, size);
     QFETCH(qreal, ratio);
-    QFETCH(bool, cached);
+    QFETCH(int, draw);
     pictures::dropCache();
-    if (cached)
+    if (Draw(draw) == Draw::Cached)
         pictures::render(id, size, ratio);
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    const QString source = pictures::sourcePath(id);
     QPixmap pm;
     qint64 ns = 0;
     QBENCHMARK_ONCE {
         QElapsedTimer timer;
         timer.start();
-        pm = pictures::render(id, size, ratio);
+        if (Draw(draw) == Draw::FromSvg) {
+            pm = QPixmap::fromImage(pictures::rasterizeSvg(source, device));
+            pm.setDevicePixelRatio(ratio);
+        } else {
+            pm = pictures::render(id, size, ratio);
+        }
         ns = timer.nsecsElapsed();
     }
     QVERIFY(!pm.isNull());

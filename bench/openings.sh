@@ -29,7 +29,7 @@ openings=(flagToBracket flagRefillsBracket ballToSheet ballRefillsSheet firstRou
           trophyToSummary globeToMenu menuToHistory menuRefillsHistory)
 run "$samples/openings.tsv" -median "$runs" "${openings[@]}"
 run "$samples/sheets.tsv" composeAllSheets
-run "$samples/pictures.tsv" -median 20 renderPicture
+run "$samples/pictures.tsv" -median 10 renderPicture
 
 # The first opening of each kind in a fresh process, right after start-up.
 firsts=(flagToBracket:1930 flagToBracket:1986 ballToSheet:1986 firstRoundButton:1986
@@ -73,5 +73,7 @@ echo
 header "all 270 sheets composed (one pass)"
 summarise 1 1000 <"$samples/sheets.tsv"
 echo
-header "picture rendered"
-summarise "" "" <"$samples/pictures.tsv"
+header "picture had (all posters, all mascots)"
+# One line per kind of picture: "poster 1930 2x cold" counts as "poster 2x cold".
+awk -F'\t' -v OFS='\t' '{split($2, w, " "); if (w[1] != "map") $2 = w[1] " " w[3] " " w[4]; print}' \
+  "$samples/pictures.tsv" | summarise "" ""

@@ -6,6 +6,8 @@
 # then on Xvfb with openbox; the script prints the medians of wall time and
 # peak resident memory and the ratios zavevu / bare.
 #   bench/startup.sh [BUILD_DIR [RUNS]]     defaults: build-bench, 20
+# ZAVEVU=/path/to/zavevu measures that build of the program instead (an
+# older one, for a before-and-after table); the bare program is always built.
 # Wall time is taken around the process (date +%s%N), peak memory by
 # /usr/bin/time -f %M; absolute times drift with the machine's load, so read
 # the ratios, and the load averages printed with them.
@@ -65,7 +67,7 @@ build=${1:-$src/build-bench}
 runs=${2:-20}
 cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target zavevu bench_bare >/dev/null
-zavevu=$build/zavevu
+zavevu=${ZAVEVU:-$build/zavevu}
 bare=$build/bench/bench_bare
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
