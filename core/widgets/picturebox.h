@@ -35,6 +35,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void drawPicture(const QPixmap &pm, const QRegion &region);
+
     QString m_picture;
     ClickTracker m_click;
 };
