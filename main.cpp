@@ -5,6 +5,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    zavevu::start();
+    if (!zavevu::answerCommandLine())
+        zavevu::start();
     return app.exec();
 }

@@ -232,9 +232,12 @@ static void closeByBox(QWidget *window)
     settle();
 }
 
-// One cycle opens every window by the user's own clicks, each bracket window
-// for the next of its editions, and closes each one again by its close box or
-// close label; the about box ends it, and the program starts anew.
+// One cycle opens every window by the user's own clicks: each bracket window
+// for every one of its editions, with a sheet and the first round, the
+// summary table, the tournaments menu with each of its tables; and closes
+// each one again by its close box or close label. The about box ends it, and
+// the program starts anew. After one cycle every picture and text the
+// program has has been shown once, so later cycles must cost no memory.
 void MonkeyTest::cycleOnce(int cycle)
 {
     using testing::control;
@@ -248,28 +251,30 @@ void MonkeyTest::cycleOnce(int cycle)
     for (const char *name : kBracketWindows) {
         const bracket::Layout *layout = bracket::layoutNamed(name);
         QVERIFY(layout);
-        const int edition = layout->editions.at(size_t(cycle) % layout->editions.size());
-        press(control(home, QStringLiteral("Label3(%1)").arg(edition - 1)));
-        QWidget *bracket = openWindow(name);
-        QVERIFY2(bracket, name);
-        press(control(bracket, QStringLiteral("Image1")));
-        QVERIFY(openWindow("frmPartido"));
-        auto *firstRound = control<QAbstractButton>(bracket, "Command1");
-        if (firstRound && firstRound->isVisible()) {
-            press(firstRound);
-            QWidget *groups = openWindow("frmMundial");
-            QVERIFY(groups);
-            press(control(groups, "Label1"));
-            QVERIFY(!openWindow("frmMundial"));
+        for (const int edition : layout->editions) {
+            press(control(home, QStringLiteral("Label3(%1)").arg(edition - 1)));
+            QWidget *bracket = openWindow(name);
+            QVERIFY2(bracket, name);
+            press(control(bracket, QStringLiteral("Image1")));
+            QVERIFY(openWindow("frmPartido"));
+            auto *firstRound = control<QAbstractButton>(bracket, "Command1");
+            if (firstRound && firstRound->isVisible()) {
+                press(firstRound);
+                QWidget *groups = openWindow("frmMundial");
+                QVERIFY(groups);
+                press(control(groups, "Label1"));
+                QVERIFY(!openWindow("frmMundial"));
+            }
+            closeByBox(openWindow("frmPartido"));
+            closeByBox(bracket);
         }
-        closeByBox(openWindow("frmPartido"));
-        closeByBox(bracket);
     }
 
     press(control(home, "Label2"));
     QWidget *menu = openWindow("frmTorneos");
     QVERIFY(menu);
-    press(control(menu, QStringLiteral("Label%1").arg(cycle % 9 + 1)));
+    for (int label = 1; label <= 9; ++label)
+        press(control(menu, QStringLiteral("Label%1").arg(label)));
     closeByBox(openWindow("frmLigas"));
     QVERIFY(!openWindow("frmTorneos"));
 

@@ -1,5 +1,7 @@
 #include "ui/commandline.h"
 
+#include "core/start.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -50,27 +52,27 @@ private:
 
 } // namespace
 
-RunMode answerCommandLine()
+bool answerCommandLine()
 {
     const QStringList args = QCoreApplication::arguments().mid(1);
     for (const QString &arg : args) {
         if (arg == QLatin1String("--version")) {
             std::fputs(kVersion, stdout);
             finish(0);
-            return RunMode::Done;
+            return true;
         }
         if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
             std::fputs(kHelp, stdout);
             finish(0);
-            return RunMode::Done;
+            return true;
         }
         if (arg != QLatin1String("--startup-probe")) {
             std::fprintf(stderr, "zavevu: opción desconocida: %s\n\n%s", qPrintable(arg), kHelp);
             finish(2);
-            return RunMode::Done;
+            return true;
         }
     }
-    return RunMode::Browse;
+    return false;
 }
 
 void armStartupProbe(QWidget *home)

@@ -5,14 +5,18 @@
 #include "ui/front/homewindow.h"
 #include "ui/registerwindows.h"
 
+#include <QPixmapCache>
 #include <QWidget>
 
 namespace zavevu {
 
 QWidget *start()
 {
-    if (answerCommandLine() == RunMode::Done)
-        return nullptr;
+    // Every window built anew brings palettes with new cache keys, and the
+    // style would keep the pictures it draws for each (scroll bars, buttons,
+    // frames) for good: opening and closing windows would grow without end.
+    // Those pictures are cheap to draw again.
+    QPixmapCache::setCacheLimit(0);
     registerWindows();
     windows::registerWindow(QStringLiteral("frmHome"), [] { return new HomeWindow; });
     QWidget *home = windows::load(QStringLiteral("frmHome"));
