@@ -43,16 +43,16 @@ int main(int argc, char **argv)
     }
     const QString source = args[0], outDir = args[1], id = args[2];
     QDir().mkpath(outDir);
-    for (const QString &spec : args.mid(3)) {
-        const QStringList wh = spec.split(QLatin1Char('x'));
+    for (const QString &size : args.mid(3)) {
+        const QStringList wh = size.split(QLatin1Char('x'));
         const QSize device(wh.value(0).toInt(), wh.value(1).toInt());
         const QImage img = zavevu::pictures::rasterizeSvg(source, device);
         if (img.isNull()) {
-            std::fprintf(stderr, "prerender: cannot draw %s at %s\n", qPrintable(source), qPrintable(spec));
+            std::fprintf(stderr, "prerender: cannot draw %s at %s\n", qPrintable(source), qPrintable(size));
             return 1;
         }
         if (opaque && !everyPixelOpaque(img)) {
-            std::fprintf(stderr, "prerender: %s is not opaque at %s\n", qPrintable(source), qPrintable(spec));
+            std::fprintf(stderr, "prerender: %s is not opaque at %s\n", qPrintable(source), qPrintable(size));
             return 1;
         }
         QFile out(outDir + QLatin1Char('/') + zavevu::pictures::prerenderedName(id, device, opaque));
