@@ -18,12 +18,12 @@ QString readText(const QString &path)
 
 QString withCrLf(const QString &text)
 {
-    QString out;
-    out.reserve(text.size() + text.count(QLatin1Char('\n')));
+    QString out(text.size() + text.count(QLatin1Char('\n')), Qt::Uninitialized);
+    QChar *to = out.data();
     for (const QChar c : text) {
         if (c == QLatin1Char('\n'))
-            out += QLatin1Char('\r');
-        out += c;
+            *to++ = QLatin1Char('\r');
+        *to++ = c;
     }
     return out;
 }

@@ -36,6 +36,12 @@ void openFor(int edition)
 QString frameName(int frame) { return QStringLiteral("Frame1(%1)").arg(frame); }
 QString textName(int frame) { return QStringLiteral("txtMundial(%1)").arg(frame); }
 
+// A first-round text as its view shows it: one line per line, no CR.
+QString shownText(int frame)
+{
+    return firstRoundText(frame).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
 QStringList visibleFrames(QWidget *window)
 {
     QStringList names;
@@ -79,6 +85,7 @@ private slots:
     void reuseKeepsPlace();
     void closeBoxStartsAfresh_data();
     void closeBoxStartsAfresh();
+    void frameDrawsCaptionOnItsBorder();
     void nothingWithoutFirstRound_data();
     void nothingWithoutFirstRound();
     void onlyBackgroundAndFramesDrag_data();
@@ -129,6 +136,7 @@ void FirstRoundWindowTest::firstOpening()
     QCOMPARE(text->geometry(), kOpenText);
     QVERIFY(!text->property("rawText").toString().isEmpty());
     QCOMPARE(text->property("rawText").toString(), firstRoundText(frame));
+    QCOMPARE(text->toPlainText(), shownText(frame));
 
     auto *close = window->findChild<QLabel *>(QStringLiteral("Label1"));
     auto *shape = window->findChild<QWidget *>(QStringLiteral("Shape1"));
@@ -170,7 +178,11 @@ void FirstRoundWindowTest::reuseKeepsPlace()
     QCOMPARE(window->size(), kOpenSize);
     QCOMPARE(visibleFrames(window), QStringList{frameName(after - 2)});
     QCOMPARE(window->findChild<QGroupBox *>(frameName(after - 2))->geometry(), kOpenFrame);
-    QCOMPARE(window->findChild<QTextEdit *>(textName(after - 2))->geometry(), kOpenText);
+    auto *text = window->findChild<QTextEdit *>(textName(after - 2));
+    QCOMPARE(text->geometry(), kOpenText);
+    // A view hidden until now lays its text out as it shows, from the top.
+    QCOMPARE(text->toPlainText(), shownText(after - 2));
+    QCOMPARE(text->verticalScrollBar()->value(), 0);
 }
 
 void FirstRoundWindowTest::closeBoxStartsAfresh_data()
@@ -209,6 +221,38 @@ void FirstRoundWindowTest::closeBoxStartsAfresh()
     QCOMPARE(frame1954->findChild<QTextEdit *>(textName(3))->geometry(), QRect(0, 0, 71, 39));
     auto *frame2002 = second->findChild<QGroupBox *>(frameName(15));
     QCOMPARE(frame2002->findChild<QTextEdit *>(textName(15))->geometry(), QRect(14, 16, 71, 39));
+}
+
+// The shown frame: an etched border all round, whose top line runs through
+// the middle of the cyan caption and stops either side of it.
+void FirstRoundWindowTest::frameDrawsCaptionOnItsBorder()
+{
+    openFor(13);
+    auto *box = windows::find(kWindow)->findChild<QGroupBox *>(frameName(11));
+    QVERIFY(box);
+    const QImage shot = box->grab().toImage();
+    const int lineY = box->fontMetrics().height() / 2;
+    const auto dark = [&](int x, int y) { return qGray(shot.pixel(x, y)) < 40; };
+    const auto cyan = [&](QRgb p) { return qRed(p) < 80 && qGreen(p) > 180 && qBlue(p) > 180; };
+
+    QVERIFY(!dark(0, shot.height() / 2));                // left edge
+    QVERIFY(!dark(shot.width() - 1, shot.height() / 2)); // right edge
+    QVERIFY(!dark(shot.width() / 2, shot.height() - 1)); // bottom edge
+    QVERIFY(!dark(2, lineY));                            // top line, left of the caption
+    QVERIFY(!dark(shot.width() - 3, lineY));             // and right of it
+    QVERIFY(dark(shot.width() / 2, 0));                  // nothing above the top line
+    int cyanPixels = 0;
+    for (int y = 0; y < box->fontMetrics().height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            cyanPixels += cyan(shot.pixel(x, y));
+    QVERIFY2(cyanPixels > 100, qPrintable(QString::number(cyanPixels)));
+    // The caption breaks the line: across it, no pixel of the border's grey
+    // or white, only the caption's cyan on black.
+    const int captionEnd = 9 + box->fontMetrics().horizontalAdvance(box->title());
+    for (int x = 10; x < captionEnd; ++x) {
+        const QRgb p = shot.pixel(x, lineY);
+        QVERIFY2(dark(x, lineY) || qRed(p) < qGreen(p) - 60, qPrintable(QString::number(x)));
+    }
 }
 
 void FirstRoundWindowTest::nothingWithoutFirstRound_data()

@@ -29,7 +29,25 @@ ReadOnlyTextView::ReadOnlyTextView(const QString &name, QWidget *parent)
 void ReadOnlyTextView::setRawText(const QString &text)
 {
     m_raw = text;
-    QString shown = text;
+    m_pending = true;
+    if (isVisible())
+        fill();
+}
+
+// A view lays its text out when it is first shown: the first-round window
+// holds fourteen views and shows one, and laying out the thirteen hidden
+// texts was most of its first opening.
+void ReadOnlyTextView::showEvent(QShowEvent *event)
+{
+    if (m_pending)
+        fill();
+    QTextEdit::showEvent(event);
+}
+
+void ReadOnlyTextView::fill()
+{
+    m_pending = false;
+    QString shown = m_raw;
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     setPlainText(shown);
     QTextCursor all(document());

@@ -16,12 +16,14 @@ public:
 
     // The text exactly as the program sets it, with CR LF line ends; shown
     // from its first line, every line aligned as setLineAlignment says
-    // (centred unless told otherwise).
+    // (centred unless told otherwise). A hidden view takes it into its
+    // document when it is next shown.
     void setRawText(const QString &text);
     void setLineAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
     QString rawText() const { return m_raw; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -34,7 +36,10 @@ protected:
     QMimeData *createMimeDataFromSelection() const override { return nullptr; }
 
 private:
+    void fill();
+
     QString m_raw;
+    bool m_pending = false;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
 };
 

@@ -142,7 +142,10 @@ private:
     {
         const QString where = describe(view);
         const QString raw = view->property("rawText").toString();
-        if (view->toPlainText() != shownForm(raw))
+        // A view lays its text out when first shown: a hidden one may still
+        // be empty, never hold another text.
+        const QString shown = view->toPlainText();
+        if (shown != shownForm(raw) && (view->isVisible() || !shown.isEmpty()))
             errors << QStringLiteral("%1 shows a text other than the one set").arg(where);
         if (view->textCursor().hasSelection())
             errors << QStringLiteral("%1 has a selection").arg(where);

@@ -5,6 +5,7 @@
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/widgets/captionframe.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/readonlytextview.h"
 #include "core/widgets/windowdrag.h"
@@ -74,6 +75,15 @@ FirstRoundWindow::FirstRoundWindow()
 {
     setObjectName(QStringLiteral("frmMundial"));
     makeBorderless(this, 7530, 5055, Qt::black);
+    // Colours and font that every frame and text box shares, set once here
+    // before they exist: each takes them as it is made (setting them on
+    // twenty-eight widgets one by one was a tenth of the window's making).
+    QPalette shared = palette();
+    shared.setColor(QPalette::WindowText, kCyan); // the frames' captions
+    shared.setColor(QPalette::Base, Qt::black);
+    shared.setColor(QPalette::Text, Qt::white);
+    setPalette(shared);
+    setFont(designFont(Face::SansSerif, 8.25, Bold));
     for (const FramePlace &place : kPlaces)
         buildFrame(place.frame);
     buildCloseBox();
@@ -85,20 +95,12 @@ void FirstRoundWindow::buildFrame(int frame)
 {
     const FramePlace &place = kPlaces[frame - kFirstFrame];
 
-    auto *box = new QGroupBox(captionOf(frame), this);
+    auto *box = new CaptionFrame(captionOf(frame), this);
     box->setObjectName(controlName("Frame1", frame));
-    box->setFont(designFont(Face::SansSerif, 8.25, Bold));
-    QPalette boxPalette = box->palette();
-    boxPalette.setColor(QPalette::WindowText, kCyan);
-    box->setPalette(boxPalette);
     box->setGeometry(twipsRect(place.left, place.top, kFrameWidth, kFrameHeight));
 
     auto *text = new ReadOnlyTextView(controlName("txtMundial", frame), box);
     text->setFont(designFont(Face::CourierNew, 9.75));
-    QPalette textPalette = text->palette();
-    textPalette.setColor(QPalette::Base, Qt::black);
-    textPalette.setColor(QPalette::Text, Qt::white);
-    text->setPalette(textPalette);
     keepDesktopColours(text->verticalScrollBar());
     text->setGeometry(twipsRect(place.textLeft, place.textTop, kTextWidth, kTextHeight));
     // A press anywhere on the text box, its border and scroll bar included,
