@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <algorithm>
+#include <array>
 #include <map>
 
 namespace zavevu {
@@ -68,40 +69,54 @@ bool splitField(const QString &line, QString *name, QString *value)
     return false; // no closing quote
 }
 
-using Catalogue = std::map<std::pair<int, int>, SheetRecord>;
+using Catalogue = std::map<int, SheetRecord>; // by key
 
-struct Loaded {
+// One edition's sheets. Each edition has a file of its own, named for its
+// year, read the first time one of its sheets is asked for: the first sheet
+// a person opens costs one small file, not the whole catalogue.
+struct EditionSheets {
+    bool read = false;
     Catalogue sheets;
     QStringList errors;
 };
 
-Loaded load()
+const QString kSheetFolder = QStringLiteral(":/content/sheets");
+
+QString fileNameOf(const Edition &e) { return QStringLiteral("%1.sheets").arg(e.year); }
+
+void readEdition(const Edition &e, EditionSheets *out)
 {
-    Loaded out;
-    const QDir dir(QStringLiteral(":/content/sheets"));
-    const QStringList files = dir.entryList({QStringLiteral("*.sheets")}, QDir::Files, QDir::Name);
-    for (const QString &name : files) {
-        QFile f(dir.filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) {
-            out.errors << name + QStringLiteral(": cannot be read");
-            continue;
-        }
-        const QString text = QString::fromUtf8(f.readAll());
-        for (SheetRecord &r : parseSheets(text, name, &out.errors)) {
-            const auto id = std::make_pair(r.edition, r.key);
-            if (out.sheets.count(id))
-                out.errors << QStringLiteral("%1: sheet %2 appears twice").arg(name).arg(r.key);
-            else
-                out.sheets.emplace(id, std::move(r));
-        }
+    const QString name = fileNameOf(e);
+    QFile f(kSheetFolder + QLatin1Char('/') + name);
+    if (!f.exists())
+        return; // an edition without sheets (2006)
+    if (!f.open(QIODevice::ReadOnly)) {
+        out->errors << name + QStringLiteral(": cannot be read");
+        return;
     }
-    return out;
+    const QString text = QString::fromUtf8(f.readAll());
+    for (SheetRecord &r : parseSheets(text, name, &out->errors)) {
+        if (r.edition != e.number)
+            out->errors << QStringLiteral("%1: sheet %2 belongs to another year").arg(name).arg(r.key);
+        else if (out->sheets.count(r.key))
+            out->errors << QStringLiteral("%1: sheet %2 appears twice").arg(name).arg(r.key);
+        else
+            out->sheets.emplace(r.key, std::move(r));
+    }
 }
 
-const Loaded &catalogue()
+// The sheets of an edition number, or nullptr outside the catalogue.
+const EditionSheets *editionSheets(int edition)
 {
-    static const Loaded loaded = load();
-    return loaded;
+    static std::array<EditionSheets, kEditionCount + 1> byNumber; // [0] unused
+    if (edition < 1 || edition > kEditionCount)
+        return nullptr;
+    EditionSheets &sheets = byNumber[edition];
+    if (!sheets.read) {
+        sheets.read = true;
+        readEdition(editions()[edition - 1], &sheets);
+    }
+    return &sheets;
 }
 
 // Lines of a sheet under construction; blank() adds the empty line that
@@ -257,20 +272,37 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
 
 const SheetRecord *findSheet(int edition, int key)
 {
-    const Catalogue &sheets = catalogue().sheets;
-    const auto it = sheets.find({edition, key});
-    return it == sheets.end() ? nullptr : &it->second;
+    const EditionSheets *sheets = editionSheets(edition);
+    if (!sheets)
+        return nullptr;
+    const auto it = sheets->sheets.find(key);
+    return it == sheets->sheets.end() ? nullptr : &it->second;
 }
 
 std::vector<const SheetRecord *> allSheets()
 {
     std::vector<const SheetRecord *> out;
-    for (const auto &entry : catalogue().sheets)
-        out.push_back(&entry.second);
+    for (const Edition &e : editions())
+        for (const auto &entry : editionSheets(e.number)->sheets)
+            out.push_back(&entry.second);
     return out;
 }
 
-QStringList sheetCatalogueErrors() { return catalogue().errors; }
+QStringList sheetCatalogueErrors()
+{
+    QStringList errors;
+    QStringList expected;
+    for (const Edition &e : editions()) {
+        errors << editionSheets(e.number)->errors;
+        expected << fileNameOf(e);
+    }
+    // A file named for no edition would never be read.
+    const QStringList files = QDir(kSheetFolder).entryList({QStringLiteral("*.sheets")}, QDir::Files);
+    for (const QString &name : files)
+        if (!expected.contains(name))
+            errors << name + QStringLiteral(": named for no World Cup year");
+    return errors;
+}
 
 QString composeSheet(int edition, int key)
 {
