@@ -179,11 +179,17 @@ private slots:
     void prerenderedMatchesSvg();
 };
 
+// The program is left idle for half a second after start-up, as long as a
+// person takes at the very least to find a flag and click it; what the
+// program does meanwhile (it loads the other windows' fonts) is done by then.
+// ZAVEVU_BENCH_AT_ONCE=1 clicks as soon as the main window has shown instead.
 void BenchZavevu::initTestCase()
 {
     QVERIFY(start());
     QVERIFY(QTest::qWaitForWindowExposed(home()));
     settle();
+    if (qgetenv("ZAVEVU_BENCH_AT_ONCE") != "1")
+        QTest::qWait(500);
 }
 
 // Every run starts from the main window alone, idle.

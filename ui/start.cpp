@@ -1,5 +1,6 @@
 #include "core/start.h"
 
+#include "core/fontwarmup.h"
 #include "core/windows.h"
 #include "ui/commandline.h"
 #include "ui/front/homewindow.h"
@@ -21,6 +22,7 @@ QWidget *start()
     windows::registerWindow(QStringLiteral("frmHome"), [] { return new HomeWindow; });
     QWidget *home = windows::load(QStringLiteral("frmHome"));
     armStartupProbe(home);
+    warmUpFontsAfterFirstFrame(home);
     windows::showInFront(home);
     return home;
 }
