@@ -28,10 +28,24 @@ ReadOnlyTextView::ReadOnlyTextView(const QString &name, QWidget *parent)
 
 void ReadOnlyTextView::setRawText(const QString &text)
 {
-    m_raw = text;
+    setRawTextSource([text] { return text; });
+}
+
+void ReadOnlyTextView::setRawTextSource(std::function<QString()> source)
+{
+    m_source = std::move(source);
     m_pending = true;
     if (isVisible())
         fill();
+}
+
+QString ReadOnlyTextView::rawText() const
+{
+    if (m_source) {
+        m_raw = m_source();
+        m_source = nullptr;
+    }
+    return m_raw;
 }
 
 // A view lays its text out when it is first shown: the first-round window
@@ -47,14 +61,21 @@ void ReadOnlyTextView::showEvent(QShowEvent *event)
 void ReadOnlyTextView::fill()
 {
     m_pending = false;
-    QString shown = m_raw;
+    QString shown = rawText();
     shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    setPlainText(shown);
-    QTextCursor all(document());
-    all.select(QTextCursor::Document);
+    // One edit, its lines aligned as they are inserted: the text is laid out
+    // once (setting the text and then aligning it laid it out twice).
+    QTextCursor edit(document());
+    edit.beginEditBlock();
+    edit.select(QTextCursor::Document);
+    edit.removeSelectedText();
     QTextBlockFormat aligned;
     aligned.setAlignment(m_alignment);
-    all.mergeBlockFormat(aligned);
+    edit.setBlockFormat(aligned);
+    edit.setCharFormat(QTextCharFormat());
+    edit.insertText(shown);
+    edit.endEditBlock();
+    setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <QTextEdit>
+#include <functional>
 
 namespace zavevu {
 
@@ -19,8 +20,11 @@ public:
     // (centred unless told otherwise). A hidden view takes it into its
     // document when it is next shown.
     void setRawText(const QString &text);
+    // The same, with the text made by `source` only when it is first needed:
+    // when the view is shown or its text asked for.
+    void setRawTextSource(std::function<QString()> source);
     void setLineAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
-    QString rawText() const { return m_raw; }
+    QString rawText() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -38,7 +42,8 @@ protected:
 private:
     void fill();
 
-    QString m_raw;
+    mutable QString m_raw;
+    mutable std::function<QString()> m_source;
     bool m_pending = false;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
 };

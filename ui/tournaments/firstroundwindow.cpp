@@ -106,7 +106,9 @@ void FirstRoundWindow::buildFrame(int frame)
     // A press anywhere on the text box, its border and scroll bar included,
     // stays there: it must not reach the frame and move the window.
     text->setAttribute(Qt::WA_NoMousePropagation);
-    text->setRawText(firstRoundText(frame));
+    // Thirteen of the fourteen texts stay hidden: each is read when its
+    // frame first shows.
+    text->setRawTextSource([frame] { return firstRoundText(frame); });
 
     m_frames[frame - kFirstFrame] = box;
     m_texts[frame - kFirstFrame] = text;
