@@ -28,17 +28,20 @@ QString sampleText()
 
 // Draws the sample once in a font, at the window's pixel ratio and on an
 // opaque picture as a window's own, so that the glyphs land in the cache
-// the windows draw from.
+// the windows draw from. A few letters at a time on a small picture: what
+// is drawn outside it would not be drawn at all.
 void warmUp(const QFont &font, qreal ratio)
 {
     static const QString sample = sampleText();
-    QImage canvas(QSize(1024, 64) * ratio, QImage::Format_RGB32);
+    constexpr int kLetters = 16;
+    QImage canvas(QSize(320, 40) * ratio, QImage::Format_RGB32);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::black);
     QPainter painter(&canvas);
     painter.setPen(Qt::white);
     painter.setFont(font);
-    painter.drawText(QPointF(0, 40), sample);
+    for (qsizetype at = 0; at < sample.size(); at += kLetters)
+        painter.drawText(QPointF(0, 30), sample.mid(at, kLetters));
 }
 
 class FirstFrameWatch : public QObject {

@@ -15,7 +15,7 @@ const std::vector<QFont> &windowFonts();
 // their letters once, one font per turn of the event loop. The first window
 // opened then finds its font files open and its letters drawn, as every
 // later opening does; a click that comes meanwhile waits for one font at
-// most (about a millisecond).
+// most (a few milliseconds).
 void warmUpFontsAfterFirstFrame(QWidget *home);
 
 } // namespace zavevu
