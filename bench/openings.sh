@@ -7,8 +7,11 @@
 # RUNS    timed runs of every row in one process (Qt Test's -median RUNS; Qt
 #         adds one run of its own, which is counted too)
 # FRESH   fresh processes per first-in-process row: the first opening of each
-#         kind after start-up, when fonts, the sheet catalogue and pictures
-#         are not loaded yet
+#         kind after start-up, the program having been idle for half a second
+#         (a person's first click comes later than that); then again with the
+#         click made the moment the main window has shown, before the program
+#         has loaded the other windows' fonts (no person clicks that fast: for
+#         information, no verdict)
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,18 +34,23 @@ run "$samples/openings.tsv" -median "$runs" "${openings[@]}"
 run "$samples/sheets.tsv" composeAllSheets
 run "$samples/pictures.tsv" -median 10 renderPicture
 
-# The first opening of each kind in a fresh process, right after start-up.
+# The first opening of each kind in a fresh process, after start-up.
 firsts=(flagToBracket:1930 flagToBracket:1986 ballToSheet:1986 firstRoundButton:1986
         trophyToSummary globeToMenu menuToHistory:Label1)
-: >"$samples/first.tsv"
-for row in "${firsts[@]}"; do
-  for _ in $(seq "$fresh"); do
-    run "$samples/one.tsv" "$row"
-    # Qt Test runs a benchmark once more than asked: keep the first run only.
-    head -n 1 "$samples/one.tsv" >>"$samples/first.tsv"
-    rm -f "$samples/one.tsv"
+first_openings() {
+  local out=$1 row
+  : >"$out"
+  for row in "${firsts[@]}"; do
+    for _ in $(seq "$fresh"); do
+      run "$samples/one.tsv" "$row"
+      # Qt Test runs a benchmark once more than asked: keep the first run only.
+      head -n 1 "$samples/one.tsv" >>"$out"
+      rm -f "$samples/one.tsv"
+    done
   done
-done
+}
+first_openings "$samples/first.tsv"
+ZAVEVU_BENCH_AT_ONCE=1 first_openings "$samples/first-at-once.tsv"
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 
 # Per row: runs, median, 99th percentile, largest (ms) and the verdict.
@@ -67,8 +75,11 @@ echo
 header "opening (click to painted frame)"
 summarise 8 16 <"$samples/openings.tsv"
 echo
-header "first opening after start-up (fresh processes)"
+header "first opening, 0.5 s after start-up (fresh processes)"
 summarise 8 16 <"$samples/first.tsv"
+echo
+header "first opening, clicked as the main window shows"
+summarise "" "" <"$samples/first-at-once.tsv"
 echo
 header "all 270 sheets composed (one pass)"
 summarise 1 1000 <"$samples/sheets.tsv"
