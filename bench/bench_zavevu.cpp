@@ -175,8 +175,6 @@ private slots:
 
     void renderPicture_data();
     void renderPicture();
-    void prerenderedMatchesSvg_data();
-    void prerenderedMatchesSvg();
 };
 
 // The program is left idle for half a second after start-up, as long as a
@@ -418,52 +416,6 @@ void BenchZavevu::renderPicture()
     }
     QVERIFY(!pm.isNull());
     record(ns);
-}
-
-void BenchZavevu::prerenderedMatchesSvg_data()
-{
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<qreal>("ratio");
-    // The window icon is asked for at 1x only.
-    for (int size : {16, 32, 48, 64})
-        QTest::addRow("window icon %d", size) << pictures::icon(1) << QSize(size, size) << 1.0;
-    QList<std::pair<QString, QSize>> shown;
-    shown << std::pair{pictures::map(), child(home(), QStringLiteral("Image1"))->size()};
-    shown << std::pair{pictures::icon(1), QSize(24, 24)}; // the ball buttons
-    for (const Edition &e : editions()) {
-        const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow);
-        shown << std::pair{pictures::bitmap(e.poster), layout->poster.toPixels().size()};
-        if (e.mascot && layout->hasMascot)
-            shown << std::pair{pictures::bitmap(e.mascot), layout->mascot.toPixels().size()};
-        shown << std::pair{pictures::icon(2), layout->champion.toPixels().size()};
-    }
-    for (const auto &[id, size] : shown)
-        for (qreal ratio : {1.0, 2.0})
-            QTest::addRow("%s %dx%d %gx", qPrintable(id), size.width(), size.height(), ratio) << id << size << ratio;
-}
-
-// Not a measure: every picture a window shows at 1x and 2x was drawn at
-// build time (cmake/prerendered.cmake still lists the windows' sizes), and
-// those pixels are the very pixels the SVG gives at run time, so taking them
-// changes nothing on the screen.
-void BenchZavevu::prerenderedMatchesSvg()
-{
-    QFETCH(QString, id);
-    QFETCH(QSize, size);
-    QFETCH(qreal, ratio);
-    const QSize device = (QSizeF(size) * ratio).toSize();
-    const QString stored = QStringLiteral(":/prerendered/");
-    QVERIFY2(QFile::exists(stored + pictures::prerenderedName(id, device, true))
-                 || QFile::exists(stored + pictures::prerenderedName(id, device, false)),
-             "not drawn at build time: add the size to cmake/prerendered.cmake");
-    pictures::dropCache();
-    const QPixmap shown = pictures::render(id, size, ratio);
-    QImage drawn = pictures::rasterizeSvg(pictures::sourcePath(id), device);
-    drawn.setDevicePixelRatio(ratio);
-    QCOMPARE(shown.devicePixelRatio(), ratio);
-    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
-    QCOMPARE(shown.hasAlphaChannel(), QPixmap::fromImage(drawn).hasAlphaChannel());
 }
 
 // The application is built without the test's own options, so that the

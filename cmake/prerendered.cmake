@@ -5,8 +5,8 @@
 # time, a poster and a mascot a third of a bracket window's first opening.
 # core/pictures.cpp takes a prerendered picture when one of the asked device
 # size exists and draws the SVG otherwise (other sizes, other ratios), so a
-# size missing here costs time, never a picture. bench_zavevu's
-# prerenderedMatchesSvg checks that the sizes still match the windows.
+# size missing here costs time, never a picture. tst_pictures'
+# shownSizesWereDrawnAtBuildTime checks that the sizes still match the windows.
 #   map       the main window's Image1, 575 x 387 at 1x and 2x (opaque)
 #   icon:1    the window icon, 16 to 64 pixels; 24 is also the ball button
 #   bitmap:N  each poster and mascot at the size of its bracket window's

@@ -6,6 +6,10 @@
 #include "core/editions.h"
 #include "core/pictures.h"
 #include "core/start.h"
+#include "core/svgraster.h"
+#include "ui/bracket/layout.h"
+
+#include <QFile>
 
 #include <QImage>
 
@@ -22,6 +26,8 @@ private slots:
     void sameDeviceSizeAtTwoRatios();
     void flagsLieUnderTheirHotspots_data();
     void flagsLieUnderTheirHotspots();
+    void shownSizesWereDrawnAtBuildTime_data();
+    void shownSizesWereDrawnAtBuildTime();
 };
 
 void Pictures::everyPictureDraws_data()
@@ -165,6 +171,58 @@ void Pictures::flagsLieUnderTheirHotspots()
         QVERIFY2(count * 25 >= flag.size(),
                  qPrintable(QStringLiteral("colour %1 covers %2 of %3 pixels").arg(c).arg(count).arg(flag.size())));
     }
+}
+
+void Pictures::shownSizesWereDrawnAtBuildTime_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<qreal>("ratio");
+    // The window icon is asked for at 1x only.
+    for (int size : {16, 32, 48, 64})
+        QTest::addRow("window icon %d", size) << pictures::icon(1) << QSize(size, size) << 1.0;
+    QWidget *home = start();
+    QWidget *map = control(home, QStringLiteral("Image1"));
+    QVERIFY(map);
+    QList<std::pair<QString, QSize>> shown;
+    shown << std::pair{pictures::map(), map->size()};
+    shown << std::pair{pictures::icon(1), QSize(24, 24)}; // the ball buttons
+    for (const Edition &e : editions()) {
+        const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow);
+        QVERIFY(layout);
+        shown << std::pair{pictures::bitmap(e.poster), layout->poster.toPixels().size()};
+        if (e.mascot && layout->hasMascot)
+            shown << std::pair{pictures::bitmap(e.mascot), layout->mascot.toPixels().size()};
+        shown << std::pair{pictures::icon(2), layout->champion.toPixels().size()};
+    }
+    for (const auto &[id, size] : shown)
+        for (qreal ratio : {1.0, 2.0})
+            QTest::addRow("%s %dx%d %gx", qPrintable(id), size.width(), size.height(), ratio)
+                << id << size << ratio;
+}
+
+// Every picture a window shows, at 1x and 2x, was drawn at build time (the
+// list of sizes in cmake/prerendered.cmake follows the windows), and those
+// are the very pixels the SVG gives at run time: taking them changes nothing
+// on the screen.
+void Pictures::shownSizesWereDrawnAtBuildTime()
+{
+    QFETCH(QString, id);
+    QFETCH(QSize, size);
+    QFETCH(qreal, ratio);
+    const QSize device = (QSizeF(size) * ratio).toSize();
+    const QString stored = QStringLiteral(":/prerendered/");
+    QVERIFY2(QFile::exists(stored + pictures::prerenderedName(id, device, true))
+                 || QFile::exists(stored + pictures::prerenderedName(id, device, false)),
+             "not drawn at build time: add the size to cmake/prerendered.cmake");
+    pictures::dropCache();
+    const QPixmap shown = pictures::render(id, size, ratio);
+    QImage drawn = pictures::rasterizeSvg(pictures::sourcePath(id), device);
+    drawn.setDevicePixelRatio(ratio);
+    QCOMPARE(shown.devicePixelRatio(), ratio);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
+             drawn.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(shown.hasAlphaChannel(), QPixmap::fromImage(drawn).hasAlphaChannel());
 }
 
 QTEST_MAIN(Pictures)
