@@ -5,6 +5,11 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextLayout>
+
+#include <cmath>
 
 #include <unordered_map>
 
@@ -38,24 +43,15 @@ void ClickLabel::setAnchor(Anchor anchor)
 // QLabel gives a label that takes the focus a rich-text document
 // (QWidgetTextControl) to lay out and paint its caption, whatever the label's
 // text format; it needs it only for selectable text and links, which a
-// ClickLabel never has (no text interaction). A caption set at the top of its
-// label paints pixel for pixel the same without it, and a window then lays
-// out no document per focusable label (eighteen in the summary table). A
-// vertically centred caption keeps the document: QLabel centres it on a
-// fractional pixel, its plain painting on a whole one. The document is made
-// at polish time, when the focus comes in, and when the text is set on a
-// focusable label: the three places below keep it away.
-bool ClickLabel::paintsWithoutDocument() const
-{
-    return !(alignment() & (Qt::AlignVCenter | Qt::AlignBottom));
-}
-
+// ClickLabel never has (no text interaction). A ClickLabel keeps QLabel from
+// making it (at polish time, when the focus comes in, and when the text is
+// set on a focusable label: the three places below) and paints its caption
+// where the document would: a window then lays out no document per
+// focusable label (eighteen in the summary table), and the main window's web
+// address no longer loads the application's default font for a document at
+// start-up.
 void ClickLabel::setText(const QString &text)
 {
-    if (!paintsWithoutDocument()) {
-        QLabel::setText(text);
-        return;
-    }
     const Qt::FocusPolicy policy = focusPolicy();
     setFocusPolicy(Qt::NoFocus);
     QLabel::setText(text);
@@ -64,26 +60,13 @@ void ClickLabel::setText(const QString &text)
 
 bool ClickLabel::event(QEvent *event)
 {
-    if (event->type() == QEvent::Polish && paintsWithoutDocument())
+    if (event->type() == QEvent::Polish)
         return QFrame::event(event);
     return QLabel::event(event);
 }
 
-void ClickLabel::focusInEvent(QFocusEvent *event)
-{
-    if (paintsWithoutDocument())
-        QFrame::focusInEvent(event);
-    else
-        QLabel::focusInEvent(event);
-}
-
-void ClickLabel::focusOutEvent(QFocusEvent *event)
-{
-    if (paintsWithoutDocument())
-        QFrame::focusOutEvent(event);
-    else
-        QLabel::focusOutEvent(event);
-}
+void ClickLabel::focusInEvent(QFocusEvent *event) { QFrame::focusInEvent(event); }
+void ClickLabel::focusOutEvent(QFocusEvent *event) { QFrame::focusOutEvent(event); }
 
 void ClickLabel::setCaption(const QString &caption)
 {
@@ -191,9 +174,36 @@ bool ClickLabel::isClickable() const
 
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
-    QLabel::paintEvent(event);
+    // A label that takes the focus is painted where QLabel's document would
+    // have put its caption; at the top, that is where plain painting puts it.
+    if (focusPolicy() != Qt::NoFocus && (alignment() & (Qt::AlignVCenter | Qt::AlignBottom)))
+        paintLoweredCaption();
+    else
+        QLabel::paintEvent(event);
     if (hasFocus())
         paintFocusRing(this);
+}
+
+// A focusable label's caption centred or at the bottom, placed as QLabel's
+// document places it: the document is as high as its line with the font's
+// leading, and it is moved down by whole pixels (plain painting centres the
+// text on a fractional pixel, and the web address would come out a pixel
+// lower than it always was). Then it paints as a caption at the top does.
+void ClickLabel::paintLoweredCaption()
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect box = contentsRect();
+    QTextLayout layout(text(), font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLeadingIncluded(true);
+    layout.endLayout();
+    const qreal free = qMax(box.height() - line.height(), qreal(0));
+    const qreal down = (alignment() & Qt::AlignVCenter) ? free / 2 : free;
+    const QRect placed = box.adjusted(0, int(std::floor(down)), 0, 0);
+    const int flags = int(alignment() & ~Qt::AlignVertical_Mask) | Qt::AlignTop;
+    style()->drawItemText(&painter, placed, flags, palette(), isEnabled(), text(), foregroundRole());
 }
 
 void ClickLabel::changeEvent(QEvent *event)

@@ -51,7 +51,7 @@ protected:
 private:
     void fitToCaption();
     QSize captionSize() const;
-    bool paintsWithoutDocument() const;
+    void paintLoweredCaption();
 
     TwipsRect m_design;
     Anchor m_anchor = Anchor::Fixed;
