@@ -31,5 +31,13 @@ for _ in $(seq 100); do
 done
 # openbox announces itself before it has finished starting; give it a moment.
 sleep 1
+kill -0 "$wm_pid" 2>/dev/null || { echo "openbox did not start:"; cat "$workdir/openbox.log"; exit 1; }
 export QT_QPA_PLATFORM=xcb
-"$@"
+status=0
+"$@" || status=$?
+if [ "$status" -ne 0 ]; then
+  # What the window manager said, for a failure that comes from it.
+  echo "--- openbox on $display ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone)):"
+  cat "$workdir/openbox.log"
+fi
+exit "$status"
