@@ -1,11 +1,13 @@
 #include "core/start.h"
+#include "ui/commandline.h"
 
 #include <QApplication>
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
-    if (!zavevu::answerCommandLine())
-        zavevu::start();
-    return app.exec();
+    if (const std::optional<int> status = zavevu::answerCommandLine(argc, argv))
+        return *status;
+    const std::unique_ptr<QApplication> app = zavevu::openApplication(argc, argv);
+    zavevu::start();
+    return app->exec();
 }

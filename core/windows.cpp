@@ -2,6 +2,7 @@
 
 #include "core/editions.h"
 #include "core/module1.h"
+#include "core/outsideclose.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -62,6 +63,7 @@ QWidget *load(const QString &name)
         return nullptr;
     QWidget *w = factory();
     w->installEventFilter(new ForgetOnClose(w));
+    closeWhenDestroyedOutside();
     registry().open.insert(name, w);
     return w;
 }
@@ -80,6 +82,10 @@ void showInFront(QWidget *window)
 {
     if (!window)
         return;
+    // A tool window has no task-bar entry: minimised, it could be found
+    // again only here.
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
     // The offscreen platform (tests, benchmarks) has no stacking to change
     // and complains on every raise.

@@ -22,8 +22,8 @@ QWidget *load(const QString &name);
 // Closes and destroys the window now, if it is open.
 void unload(const QString &name);
 
-// Shows the window modeless and brings it to the front; an open window keeps
-// its place.
+// Shows the window modeless and brings it to the front, restored if it was
+// minimised; an open window keeps its place.
 void showInFront(QWidget *window);
 
 } // namespace zavevu::windows

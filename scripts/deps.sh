@@ -3,9 +3,9 @@
 #   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets and SVG, fonts
 #   scripts/deps.sh test    the above plus Xvfb, openbox, xdotool, strace
 set -euo pipefail
-want=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev fonts-liberation2 fonts-dejavu-core)
+want=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev fonts-liberation2 fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
-  want+=(xvfb openbox xdotool x11-utils strace dpkg-dev file desktop-file-utils)
+  want+=(xvfb openbox xdotool x11-utils wmctrl strace dpkg-dev file desktop-file-utils)
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -7,6 +7,7 @@
 #include "core/widgets/picturebox.h"
 #include "ui/front/about.h"
 
+#include <QStyleHints>
 #include <QUrl>
 
 using namespace testing;
@@ -28,6 +29,9 @@ private slots:
     void trophyOpensTheSummaryOnce();
     void globeTooltipAppearsOnMovement();
     void aboutBoxThenEnd();
+    void closingEndsTheProgramWithoutTheBox();
+    void moveStartsBeyondTheDragDistance_data();
+    void moveStartsBeyondTheDragDistance();
     void webLinkFailureIsSwallowed();
 
 private:
@@ -204,6 +208,50 @@ void HomeWindow::aboutBoxThenEnd()
         QVERIFY(!lines[i].isEmpty() && lines[i] == lines[i].toUpper());
     QVERIFY(!shownText.endsWith(QLatin1String("\r\n")));
     QCOMPARE(m_quits, 1);
+}
+
+// Closed by the window manager (or any other way than its "X"), the main
+// window ends the program at once.
+void HomeWindow::closingEndsTheProgramWithoutTheBox()
+{
+    int boxes = 0;
+    about::setPresenter([&boxes](QWidget *, const QString &, const QString &) { ++boxes; });
+    openEdition(13);
+    QVERIFY(m_home->close());
+    QApplication::processEvents();
+    QCOMPARE(m_quits, 1);
+    QCOMPARE(boxes, 0);
+}
+
+// A press, and motion short of the platform's drag distance, leave the
+// window where it is; from that distance on the point pressed follows the
+// pointer.
+void HomeWindow::moveStartsBeyondTheDragDistance_data()
+{
+    const int d = QGuiApplication::styleHints()->startDragDistance();
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<bool>("moves");
+    QTest::newRow("no motion") << QPoint(0, 0) << false;
+    QTest::newRow("just short") << QPoint(d - 1, 0) << false;
+    QTest::newRow("the distance") << QPoint(0, d) << true;
+    QTest::newRow("well beyond") << QPoint(40, -25) << true;
+}
+
+void HomeWindow::moveStartsBeyondTheDragDistance()
+{
+    QFETCH(QPoint, by);
+    QFETCH(bool, moves);
+    QWidget *map = control(m_home, "Image1");
+    const QPoint at(290, 20); // bare map
+    const QPoint before = m_home->pos();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::MiddleButton}) {
+        m_home->move(before);
+        QTest::mousePress(map, button, {}, at);
+        QTest::mouseMove(map, at + by);
+        QTest::mouseRelease(m_home, button, {}, map->mapTo(m_home, at + by));
+        QApplication::processEvents();
+        QCOMPARE(m_home->pos(), moves ? before + by : before);
+    }
 }
 
 void HomeWindow::webLinkFailureIsSwallowed()

@@ -1,12 +1,15 @@
 #include "ui/commandline.h"
 
-#include "core/start.h"
-
-#include <QCoreApplication>
+#include <QApplication>
+#include <QByteArray>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
+#include <vector>
 
 namespace zavevu {
 
@@ -27,6 +30,64 @@ const char kHelp[] =
     "  --help            muestra esta ayuda y termina\n"
     "  --startup-probe   abre la ventana principal y termina al mostrarla\n"
     "                    (para medir el arranque)\n";
+
+const char kNoDisplay[] =
+    "zavevu: no se encontró ninguna pantalla gráfica; abra el programa desde el escritorio "
+    "o indique la pantalla con la variable DISPLAY (X11) o WAYLAND_DISPLAY (Wayland).\n";
+
+// An argument is echoed at most this long: enough to recognise a mistyped
+// option, never a screenful.
+constexpr int kShownLength = 40;
+
+// Qt's own options, which QApplication takes out of the command line.
+bool isQtOption(const QByteArray &name, bool *takesValue)
+{
+    static const char *const withValue[] = {
+        "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+        "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style", "stylesheet",
+        "qmljsdebugger",
+    };
+    static const char *const flags[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+    for (const char *option : withValue)
+        if (name == option)
+            return *takesValue = true;
+    for (const char *option : flags)
+        if (name == option)
+            return !(*takesValue = false);
+    return false;
+}
+
+// The argument as a terminal may safely show it: no control or formatting
+// characters (escape sequences, bidirectional overrides), and cut short.
+QString shownArgument(const char *arg)
+{
+    QString shown;
+    for (const QChar c : QString::fromLocal8Bit(arg)) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Other_Format)
+            shown += c;
+    }
+    if (shown.size() > kShownLength) {
+        shown.truncate(kShownLength);
+        // Never end on half a surrogate pair.
+        if (shown.back().isHighSurrogate())
+            shown.chop(1);
+        shown += QChar(0x2026);
+    }
+    return shown;
+}
+
+bool hasDisplay(bool platformGiven)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    if (platformGiven || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return true;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+#else
+    Q_UNUSED(platformGiven);
+    return true;
+#endif
+}
 
 void finish(int code)
 {
@@ -50,29 +111,91 @@ private:
     bool m_done = false;
 };
 
+// While the application is built, Qt's messages are held back: when the
+// platform cannot be started Qt explains in English over several lines and
+// aborts; the user gets the one line above instead. Otherwise they are
+// passed on as they came.
+struct HeldMessage {
+    QtMsgType type;
+    const char *file;
+    int line;
+    const char *function;
+    const char *category;
+    QString text;
+};
+
+QtMessageHandler g_passOn = nullptr;
+std::vector<HeldMessage> g_held;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    if (type == QtFatalMsg) {
+        std::fputs(kNoDisplay, stderr);
+        std::fflush(stdout);
+        std::fflush(stderr);
+        ::_exit(1);
+    }
+    g_held.push_back({type, context.file, context.line, context.function, context.category, text});
+}
+
+void passOnHeldMessages()
+{
+    qInstallMessageHandler(g_passOn);
+    for (const HeldMessage &m : g_held) {
+        const QMessageLogContext context(m.file, m.line, m.function, m.category);
+        qt_message_output(m.type, context, m.text);
+    }
+    g_held.clear();
+}
+
 } // namespace
 
-bool answerCommandLine()
+std::optional<int> answerCommandLine(int argc, char **argv)
 {
-    const QStringList args = QCoreApplication::arguments().mid(1);
-    for (const QString &arg : args) {
-        if (arg == QLatin1String("--version")) {
+    bool platformGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--version") {
             std::fputs(kVersion, stdout);
-            finish(0);
-            return true;
+            return 0;
         }
-        if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
+        if (arg == "--help" || arg == "-h") {
             std::fputs(kHelp, stdout);
-            finish(0);
-            return true;
+            return 0;
         }
-        if (arg != QLatin1String("--startup-probe")) {
-            std::fprintf(stderr, "zavevu: opción desconocida: %s\n\n%s", qPrintable(arg), kHelp);
-            finish(2);
-            return true;
+        if (arg == "--startup-probe")
+            continue;
+        // Qt reads its options with one dash or two, and a value either
+        // after '=' or as the next argument.
+        QByteArray name = arg.startsWith("--") ? arg.mid(2) : arg.startsWith('-') ? arg.mid(1) : QByteArray();
+        const qsizetype equals = name.indexOf('=');
+        const bool valueJoined = equals >= 0;
+        if (valueJoined)
+            name.truncate(equals);
+        bool takesValue = false;
+        if (!name.isEmpty() && isQtOption(name, &takesValue)) {
+            platformGiven = platformGiven || name == "platform";
+            if (takesValue && !valueJoined)
+                ++i;
+            continue;
         }
+        std::fprintf(stderr, "zavevu: opción desconocida: «%s»\n\n%s",
+                     shownArgument(argv[i]).toLocal8Bit().constData(), kHelp);
+        return 2;
     }
-    return false;
+    if (!hasDisplay(platformGiven)) {
+        std::fputs(kNoDisplay, stderr);
+        return 1;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<QApplication> openApplication(int &argc, char **argv)
+{
+    g_passOn = qInstallMessageHandler(holdMessage);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    passOnHeldMessages();
+    return app;
 }
 
 void armStartupProbe(QWidget *home)

@@ -1,6 +1,8 @@
 #include "core/widgets/windowdrag.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
 
@@ -11,11 +13,6 @@ WindowDrag::WindowDrag(QWidget *window)
 {
 }
 
-static WindowDrag *dragOf(QWidget *window)
-{
-    return window->findChild<WindowDrag *>(QString(), Qt::FindDirectChildrenOnly);
-}
-
 void WindowDrag::attach(QWidget *window, std::initializer_list<QWidget *> surfaces)
 {
     attach(window, QList<QWidget *>(surfaces));
@@ -23,7 +20,7 @@ void WindowDrag::attach(QWidget *window, std::initializer_list<QWidget *> surfac
 
 void WindowDrag::attach(QWidget *window, const QList<QWidget *> &surfaces)
 {
-    WindowDrag *drag = dragOf(window);
+    WindowDrag *drag = window->findChild<WindowDrag *>(QString(), Qt::FindDirectChildrenOnly);
     if (!drag)
         drag = new WindowDrag(window);
     window->installEventFilter(drag);
@@ -31,61 +28,99 @@ void WindowDrag::attach(QWidget *window, const QList<QWidget *> &surfaces)
         s->installEventFilter(drag);
 }
 
-void WindowDrag::start(QWidget *window, Qt::MouseButton button, const QPoint &windowPos)
-{
-    WindowDrag *drag = dragOf(window);
-    if (!drag) {
-        drag = new WindowDrag(window);
-        window->installEventFilter(drag);
-    }
-    QWindow *handle = window->windowHandle();
-    // The platform's move honours the left button everywhere; other buttons
-    // are moved by hand so that every button drags the same way.
-    if (button == Qt::LeftButton && handle && handle->startSystemMove())
-        return;
-    drag->m_button = button;
-    // Where in the window the press fell, as the event says: the window's
-    // own idea of its position can lag behind the window manager's.
-    drag->m_grabOffset = windowPos;
-    drag->m_frameOffset = window->geometry().topLeft() - window->frameGeometry().topLeft();
-    window->grabMouse();
-}
-
-void WindowDrag::follow(const QPoint &globalPos)
-{
-    m_window->move(globalPos - m_grabOffset - m_frameOffset);
-}
-
 bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick: {
-        auto *me = static_cast<QMouseEvent *>(event);
-        if (m_button != Qt::NoButton)
-            return true;
-        // Presses on the window itself count only where no child control lies.
-        if (watched == m_window && m_window->childAt(me->position().toPoint()))
-            return false;
-        start(m_window, me->button(), me->scenePosition().toPoint());
-        return true;
-    }
+    case QEvent::MouseButtonDblClick:
+        return press(watched, static_cast<QMouseEvent *>(event));
     case QEvent::MouseMove:
-        if (m_button != Qt::NoButton) {
-            follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
-            return true;
-        }
-        return false;
+        return motion(static_cast<QMouseEvent *>(event));
     case QEvent::MouseButtonRelease:
-        if (m_button != Qt::NoButton && static_cast<QMouseEvent *>(event)->button() == m_button) {
-            m_button = Qt::NoButton;
-            m_window->releaseMouse();
-            return true;
-        }
-        return m_button != Qt::NoButton;
+        return release(static_cast<QMouseEvent *>(event));
     default:
         return false;
     }
+}
+
+// Any button arms the drag; presses of other buttons while it is armed or
+// under way are swallowed.
+bool WindowDrag::press(QObject *watched, const QMouseEvent *event)
+{
+    if (m_state != State::Idle)
+        return true;
+    // Presses on the window itself count only where no child control lies.
+    if (watched == m_window && m_window->childAt(event->position().toPoint()))
+        return false;
+    m_state = State::Pressed;
+    m_button = event->button();
+    m_pressGlobal = event->globalPosition().toPoint();
+    // Where in the window the press fell, from the surface's own point: the
+    // window's idea of its position on the screen can lag behind the window
+    // manager's.
+    const QPoint local = event->position().toPoint();
+    m_grabOffset = watched == m_window ? local : static_cast<QWidget *>(watched)->mapTo(m_window, local);
+    return true;
+}
+
+bool WindowDrag::motion(const QMouseEvent *event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    switch (m_state) {
+    case State::Idle:
+        return false;
+    case State::Pressed:
+        // The button came up where we could not see it (another window took
+        // the release): nothing to move.
+        if (!(event->buttons() & m_button)) {
+            m_state = State::Idle;
+            return false;
+        }
+        if ((global - m_pressGlobal).manhattanLength() >= QGuiApplication::styleHints()->startDragDistance())
+            startMove(global);
+        return true;
+    case State::Following:
+        follow(global);
+        return true;
+    }
+    return false;
+}
+
+bool WindowDrag::release(const QMouseEvent *event)
+{
+    if (m_state == State::Idle)
+        return false;
+    if (event->button() == m_button) {
+        if (m_state == State::Following)
+            m_window->releaseMouse();
+        m_state = State::Idle;
+    }
+    return true;
+}
+
+// The platform's move honours the left button everywhere; other buttons are
+// moved by hand so that every button drags the same way. The platform moves
+// the window with the pointer from where the pointer is now (a window
+// manager keeps its own account of where the window starts, so catching up
+// first would be undone): the window trails the pointer by the drag
+// distance, as a title bar dragged on most desktops does. By hand, the point
+// pressed stays under the pointer.
+void WindowDrag::startMove(const QPoint &globalPos)
+{
+    QWindow *handle = m_window->windowHandle();
+    if (m_button == Qt::LeftButton && handle && handle->startSystemMove()) {
+        m_state = State::Idle;
+        return;
+    }
+    m_state = State::Following;
+    m_window->grabMouse();
+    follow(globalPos);
+}
+
+void WindowDrag::follow(const QPoint &globalPos)
+{
+    const QPoint frameOffset = m_window->geometry().topLeft() - m_window->frameGeometry().topLeft();
+    m_window->move(globalPos - m_grabOffset - frameOffset);
 }
 
 } // namespace zavevu

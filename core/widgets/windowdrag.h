@@ -1,36 +1,43 @@
 #pragma once
 #include <QObject>
 #include <QPoint>
-#include <QPointer>
 
+class QMouseEvent;
 class QWidget;
 
 namespace zavevu {
 
-// The window drag of the borderless windows: a press of any mouse button on
-// the window's own background, or on one of the surfaces given, moves the
-// window as dragging a title bar does. The platform's own move is used where
-// it exists; elsewhere the window follows the mouse until the button is up.
+// The window drag of the borderless windows: dragging with any mouse button
+// on the window's own background, or on one of the surfaces given, moves the
+// window as dragging a title bar does. A press alone moves nothing: the move
+// starts once the pointer has gone the platform's drag distance with the
+// button still down, so a click or a tap can never leave the window stuck to
+// the pointer. The platform's own move takes over the left button where it
+// exists; otherwise the window follows the mouse until the button is up.
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
     static void attach(QWidget *window, std::initializer_list<QWidget *> surfaces = {});
     static void attach(QWidget *window, const QList<QWidget *> &surfaces);
-    // Starts the move at once, as a press handler does; windowPos is where
-    // the press fell in the window's own coordinates.
-    static void start(QWidget *window, Qt::MouseButton button, const QPoint &windowPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    enum class State { Idle, Pressed, Following };
+
     explicit WindowDrag(QWidget *window);
+    bool press(QObject *watched, const QMouseEvent *event);
+    bool motion(const QMouseEvent *event);
+    bool release(const QMouseEvent *event);
+    void startMove(const QPoint &globalPos);
     void follow(const QPoint &globalPos);
 
     QWidget *m_window;
-    QPoint m_grabOffset;
-    QPoint m_frameOffset;
+    State m_state = State::Idle;
     Qt::MouseButton m_button = Qt::NoButton;
+    QPoint m_pressGlobal;
+    QPoint m_grabOffset;
 };
 
 } // namespace zavevu

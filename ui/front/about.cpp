@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QUrl>
 #include <QWidget>
 
@@ -30,10 +32,15 @@ const char *const kLines[] = {
     "LOTERIA INFORMATICA",
 };
 
+// The box is its parent's child, and only its parent's: if the main window
+// is destroyed while the box waits (closed through the window manager, say),
+// the box goes with it and exec() returns.
 void defaultPresenter(QWidget *parent, const QString &title, const QString &text)
 {
-    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
-    box.exec();
+    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, title, text,
+                                                      QMessageBox::Ok, parent);
+    box->exec();
+    delete box.data();
 }
 
 // Every window disappears together; the event loop deletes them on its way out.
@@ -75,8 +82,25 @@ void setUrlOpener(UrlOpener opener) { g_opener = opener ? std::move(opener) : de
 void showAndQuit(QWidget *parent)
 {
     g_presenter(parent, title(), text());
-    g_quitter();
+    quit();
 }
+
+void showAndQuitLater(QWidget *parent)
+{
+    // One box for any number of requests made before it closes.
+    static bool asked = false;
+    if (asked)
+        return;
+    asked = true;
+    // Run from the event loop itself, so that no handler of a window that may
+    // be gone by then is still on the stack when the box returns.
+    QTimer::singleShot(0, qApp, [owner = QPointer<QWidget>(parent)] {
+        showAndQuit(owner.data());
+        asked = false;
+    });
+}
+
+void quit() { g_quitter(); }
 
 void openWebAddress()
 {

@@ -24,6 +24,11 @@ void setUrlOpener(UrlOpener opener);
 
 // The about box, then the end of the program with every window.
 void showAndQuit(QWidget *parent);
+// The same, once control is back in the event loop: what a click asks for.
+void showAndQuitLater(QWidget *parent);
+
+// The end of the program with every window, without the box.
+void quit();
 
 // Opens the web address in the desktop's browser; any failure is swallowed.
 void openWebAddress();

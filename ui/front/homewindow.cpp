@@ -111,7 +111,7 @@ void HomeWindow::build()
 
     auto *close = area(QStringLiteral("Label1"), {8160, 0, 435, 345}, this);
     makeClickable(close, QStringLiteral("Salir"));
-    connect(close, &ClickLabel::clicked, this, [this] { about::showAndQuit(this); });
+    connect(close, &ClickLabel::clicked, this, [this] { about::showAndQuitLater(this); });
 
     auto *globe = area(QStringLiteral("Label2"), {0, 0, 645, 495}, this);
     makeClickable(globe, QStringLiteral("OTROS TORNEOS"));
@@ -170,6 +170,16 @@ void HomeWindow::build()
     // Tab follows the flags clockwise from 1930, then the trophy in the
     // middle, the web address under it, the tournaments and the close area.
     chainTabStops(ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close});
+}
+
+// The main window closed by any other way than its "X" (the window
+// manager's close command, Alt+F4, the session ending) ends the program at
+// once, without the about box: every other window is a tool window, and the
+// program would be left running with no window to end it from.
+void HomeWindow::closeEvent(QCloseEvent *event)
+{
+    QWidget::closeEvent(event);
+    about::quit();
 }
 
 // The globe's tooltip is set whenever the mouse presses, moves or releases
