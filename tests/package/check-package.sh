@@ -45,8 +45,9 @@ zcat "$root/fs/usr/share/doc/zavevu/changelog.gz" >"$root/changelog"
 [ "$(dpkg-parsechangelog -l "$root/changelog" -S Version)" = "$version" ] \
   || { echo "the changelog's latest entry is not $version"; exit 1; }
 released=$(date -u -d "$(dpkg-parsechangelog -l "$root/changelog" -S Date)" +%F)
-grep -q "<release version=\"$version\" date=\"$released\"/>" "$root/fs/usr/share/metainfo/zavevu.metainfo.xml" \
-  || { echo "the metainfo's releases lack $version of $released"; exit 1; }
+newest=$(grep -m1 -o '<release [^>]*>' "$root/fs/usr/share/metainfo/zavevu.metainfo.xml")
+[[ "$newest" == "<release version=\"$version\" date=\"$released\""* ]] \
+  || { echo "the metainfo's newest release is not $version of $released: $newest"; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen
 bin="$root/fs/usr/bin/zavevu"
