@@ -23,15 +23,40 @@ foreach(size 16 22 24 32 48 64 128 256)
 endforeach()
 add_custom_target(zavevu_icons ALL DEPENDS ${icon_pngs})
 
+set(CPACK_PACKAGE_CONTACT "Irval Teskev <zavevu@irvalteskev.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Consulta de los Mundiales de fútbol de 1930 a 2006")
+
+# The manual page, made from the program's own --help, and the changelog of
+# releases; both compressed as Debian wants them, without the name and time
+# that gzip would otherwise store, so every build of a release is the same.
+set(docs ${CMAKE_CURRENT_BINARY_DIR}/docs)
+set(manpage ${docs}/zavevu.1)
+add_custom_command(OUTPUT ${manpage}.gz
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${docs}
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/packaging/manpage.sh $<TARGET_FILE:zavevu>
+          ${CPACK_PACKAGE_DESCRIPTION_SUMMARY} ${CPACK_PACKAGE_CONTACT}
+          ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog ${manpage}
+  COMMAND gzip -9nf ${manpage}
+  DEPENDS zavevu packaging/manpage.sh packaging/manpage.awk packaging/changelog
+  VERBATIM)
+add_custom_command(OUTPUT ${docs}/changelog.gz
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_SOURCE_DIR}/packaging/changelog ${docs}/changelog
+  COMMAND gzip -9nf ${docs}/changelog
+  DEPENDS packaging/changelog
+  VERBATIM)
+add_custom_target(zavevu_docs ALL DEPENDS ${manpage}.gz ${docs}/changelog.gz)
+install(FILES ${manpage}.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${docs}/changelog.gz packaging/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
 set(CPACK_PACKAGE_NAME zavevu)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "Irval Teskev <zavevu@irvalteskev.example>")
 set(CPACK_PACKAGE_VENDOR "Irval Teskev")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Consulta de los Mundiales de fútbol 1930-2006")
+set(CPACK_PACKAGE_DESCRIPTION_FILE ${CMAKE_CURRENT_SOURCE_DIR}/packaging/description)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
 # Beyond the libraries the program links: the platform plugins Qt loads at
 # run time and the fonts the windows are drawn with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, fonts-dejavu-core")

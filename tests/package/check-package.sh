@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the .deb with CPack, unpacks it into a scratch root and starts the
-# installed program from there: the package holds what a desktop needs and
-# the program runs from where it is installed.
+# Builds the .deb with CPack, has lintian check it as a packager would,
+# unpacks it into a scratch root and starts the installed program from there:
+# the package holds what a desktop needs and the program runs from where it
+# is installed.
 #   check-package.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -11,11 +12,20 @@ cd "$build"
 cpack -G DEB -B "$root/out" >/dev/null
 deb=$(ls "$root"/out/zavevu_*.deb)
 dpkg-deb -f "$deb" Depends | tee "$root/depends"
+[ "$(dpkg-deb -f "$deb" Section)" = education ] || { echo "the section is not education"; exit 1; }
+
+# Debian's own checker, at the level a packager sees by default: no error and
+# no warning. Lintian only advises against running as root (CI is root).
+lintian_flags=(--fail-on error,warning)
+[ "$(id -u)" -ne 0 ] || lintian_flags+=(--allow-root)
+lintian "${lintian_flags[@]}" "$deb"
+
 for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
   grep -q "$dep" "$root/depends" || { echo "missing dependency $dep"; exit 1; }
 done
 dpkg-deb -x "$deb" "$root/fs"
 for f in usr/bin/zavevu usr/share/applications/zavevu.desktop usr/share/metainfo/zavevu.metainfo.xml \
+         usr/share/doc/zavevu/copyright usr/share/doc/zavevu/changelog.gz usr/share/man/man1/zavevu.1.gz \
          usr/share/icons/hicolor/scalable/apps/zavevu.svg usr/share/icons/hicolor/48x48/apps/zavevu.png \
          usr/share/icons/hicolor/16x16/apps/zavevu.png usr/share/icons/hicolor/256x256/apps/zavevu.png; do
   [ -s "$root/fs/$f" ] || { echo "missing $f"; exit 1; }
@@ -26,6 +36,18 @@ grep -q '^Icon=zavevu$' "$desktop"
 grep -q '^Name=Mundiales de Zavevu$' "$desktop"
 if command -v desktop-file-validate >/dev/null; then desktop-file-validate "$desktop"; fi
 file "$root/fs/usr/share/icons/hicolor/48x48/apps/zavevu.png" | grep -q '48 x 48'
+appstreamcli validate --no-net "$root/fs/usr/share/metainfo/zavevu.metainfo.xml"
+
+# One release, one version and date: the package, its changelog and the
+# AppStream metadata must name the same latest release.
+version=$(dpkg-deb -f "$deb" Version)
+zcat "$root/fs/usr/share/doc/zavevu/changelog.gz" >"$root/changelog"
+[ "$(dpkg-parsechangelog -l "$root/changelog" -S Version)" = "$version" ] \
+  || { echo "the changelog's latest entry is not $version"; exit 1; }
+released=$(date -u -d "$(dpkg-parsechangelog -l "$root/changelog" -S Date)" +%F)
+newest=$(grep -m1 -o '<release [^>]*>' "$root/fs/usr/share/metainfo/zavevu.metainfo.xml")
+[[ "$newest" == "<release version=\"$version\" date=\"$released\""* ]] \
+  || { echo "the metainfo's newest release is not $version of $released: $newest"; exit 1; }
 
 export QT_QPA_PLATFORM=offscreen
 bin="$root/fs/usr/bin/zavevu"
@@ -33,4 +55,12 @@ bin="$root/fs/usr/bin/zavevu"
 "$bin" --help | grep -q '^Uso: zavevu'
 if "$bin" --no-such-option >/dev/null 2>&1; then echo "an unknown option was accepted"; exit 1; fi
 timeout 20 "$bin" --startup-probe
+
+# `man zavevu` finds the page, and the page says every line the help says.
+export LC_ALL=C.UTF-8 MANPATH="$root/fs/usr/share/man"
+[ "$(man -w zavevu)" = "$root/fs/usr/share/man/man1/zavevu.1.gz" ]
+page=$(man zavevu | tr -s ' \n' '  ')
+"$bin" --help | sed 's/^Uso: //' | grep -v ':$' | tr -s ' ' | sed 's/^ //' | while IFS= read -r line; do
+  [ -z "$line" ] || [[ "$page" == *"$line"* ]] || { echo "the manual page lacks: $line"; exit 1; }
+done
 echo "package ok: $(basename "$deb")"
