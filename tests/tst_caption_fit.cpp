@@ -9,6 +9,7 @@
 #include "support.h"
 
 #include "core/start.h"
+#include "core/widgets/clicklabel.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -138,7 +139,12 @@ QStringList misfits(QWidget *top)
             out << name + QStringLiteral("draws nothing") + at;
             continue;
         }
-        const QRectF own = label->rect();
+        // A label of fixed size on a colour of its own (a cell of the
+        // summary table) is a box itself: its letters keep clear of its edge.
+        const auto *designed = qobject_cast<const ClickLabel *>(label);
+        const bool cell = designed && designed->anchor() == ClickLabel::Anchor::Fixed && label->autoFillBackground()
+            && label->palette().color(QPalette::Window) != label->parentWidget()->palette().color(QPalette::Window);
+        const QRectF own = cell ? QRectF(label->rect()).adjusted(1, 1, -1, -1) : QRectF(label->rect());
         if (!own.contains(ink))
             out << name + QStringLiteral("letters %1 run out of the label (%2)").arg(describe(ink), describe(own)) + at;
         if (!label->wordWrap()) {
