@@ -5,6 +5,9 @@
 namespace zavevu {
 
 namespace {
+// Percent of its own width at which Liberation Sans stands in for MS Sans Serif.
+constexpr int kSansSerifStretch = 97;
+
 const char *family(Face face)
 {
     switch (face) {
@@ -33,6 +36,14 @@ QFont designFont(Face face, double points, int style)
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
     f.setBold(style & Bold);
     f.setItalic(style & Italic);
+    // MS Sans Serif 8.25 pt is a raster font a little narrower than Liberation
+    // Sans at the same 11 pixels: over the program's captions its widths come
+    // to 97.5% of Liberation's ("2º ALEMANIA FED." 94 pixels rather than 96,
+    // in a standings box with 97 inside its border). Liberation Sans is drawn
+    // that much narrower, at its full height. Every font states its stretch
+    // and hinting, so that no control takes them from its window's font.
+    f.setStretch(face == Face::SansSerif ? kSansSerifStretch : QFont::Unstretched);
+    f.setHintingPreference((style & WholePixels) ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
     return f;
 }
 

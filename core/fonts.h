@@ -2,8 +2,9 @@
 #include <QFont>
 
 // The window designs name four Windows fonts. Each maps to a freely licensed
-// family with the same metrics, sized in pixels at 96 dpi so that a layout
-// looks the same whatever the screen's logical DPI says.
+// family that takes about the room the design gives it, sized in pixels at
+// 96 dpi so that a layout looks the same whatever the screen's logical DPI
+// says.
 namespace zavevu {
 
 enum class Face {
@@ -13,7 +14,9 @@ enum class Face {
     CourierNew,
 };
 
-enum FontStyle { Regular = 0, Bold = 1, Italic = 2 };
+// WholePixels: every letter advances a whole pixel, as on the desktop the
+// designs were drawn on (fully hinted glyphs).
+enum FontStyle { Regular = 0, Bold = 1, Italic = 2, WholePixels = 4 };
 
 QFont designFont(Face face, double points, int style = Regular);
 

@@ -87,7 +87,7 @@ const std::vector<QFont> &windowFonts()
         designFont(Face::SansSerif, 9.75, Bold),    // the summary table's closing label
         designFont(Face::TimesNewRoman, 15.75, Italic), // the summary table's title
         designFont(Face::CourierNew, 9.75),         // sheets, first rounds, history tables
-        designFont(Face::CourierNew, 9.75, Bold),   // the tournaments menu
+        designFont(Face::CourierNew, 9.75, Bold | WholePixels), // the tournaments menu
     };
     return fonts;
 }

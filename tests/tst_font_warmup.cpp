@@ -19,13 +19,16 @@ using namespace zavevu;
 
 namespace {
 
+// A font drawn narrower or hinted otherwise is another font to load and draw.
 QString describe(const QFont &f)
 {
-    return QStringLiteral("%1 %2px%3%4")
+    return QStringLiteral("%1 %2px stretch %3%4%5%6")
         .arg(f.family())
         .arg(f.pixelSize())
+        .arg(f.stretch())
         .arg(f.bold() ? QStringLiteral(" bold") : QString())
-        .arg(f.italic() ? QStringLiteral(" italic") : QString());
+        .arg(f.italic() ? QStringLiteral(" italic") : QString())
+        .arg(f.hintingPreference() == QFont::PreferFullHinting ? QStringLiteral(" whole pixels") : QString());
 }
 
 bool drawsText(const QWidget *w)

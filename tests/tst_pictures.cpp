@@ -26,6 +26,7 @@ private slots:
     void sameDeviceSizeAtTwoRatios();
     void flagsLieUnderTheirHotspots_data();
     void flagsLieUnderTheirHotspots();
+    void mapIsDarkUnderThe1970Patch();
     void shownSizesWereDrawnAtBuildTime_data();
     void shownSizesWereDrawnAtBuildTime();
 };
@@ -170,6 +171,28 @@ void Pictures::flagsLieUnderTheirHotspots()
         const auto count = std::count_if(flag.begin(), flag.end(), [c](QRgb rgb) { return isColour(rgb, Colour(c)); });
         QVERIFY2(count * 25 >= flag.size(),
                  qPrintable(QStringLiteral("colour %1 covers %2 of %3 pixels").arg(c).arg(count).arg(flag.size())));
+    }
+}
+
+// The opaque black patch under the 1970 flag lies on a dark plate of the
+// map, not on the sky or on letters: every pixel under it is near black, as
+// the map is drawn at 1x and at 2x.
+void Pictures::mapIsDarkUnderThe1970Patch()
+{
+    QWidget *home = start();
+    QWidget *patch = control(home, QStringLiteral("Label5(17)"));
+    QWidget *map = control(home, QStringLiteral("Image1"));
+    QVERIFY(patch && map);
+    for (qreal ratio : {1.0, 2.0}) {
+        const QImage img = pictures::render(pictures::map(), map->size(), ratio).toImage();
+        const QRect under = patch->geometry().translated(-map->pos());
+        const QRect device(under.topLeft() * ratio, under.size() * ratio);
+        QVERIFY(img.rect().contains(device));
+        for (int y = device.top(); y <= device.bottom(); ++y)
+            for (int x = device.left(); x <= device.right(); ++x)
+                QVERIFY2(QColor(img.pixel(x, y)).value() < 16,
+                         qPrintable(QStringLiteral("at %1x, pixel %2,%3 of the map is %4")
+                                        .arg(ratio).arg(x).arg(y).arg(QColor(img.pixel(x, y)).name())));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "core/widgets/readonlytextview.h"
 
+#include "core/widgets/textscrollbar.h"
+
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -20,6 +22,7 @@ ReadOnlyTextView::ReadOnlyTextView(const QString &name, QWidget *parent)
     setUndoRedoEnabled(false);
     setTabChangesFocus(true);
     setAttribute(Qt::WA_InputMethodEnabled, false);
+    setVerticalScrollBar(new TextScrollBar);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QTextEdit::WidgetWidth);

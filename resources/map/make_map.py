@@ -75,9 +75,9 @@ def caption_cover(n, narrow_font):
 
 
 def lettering(font, narrow_font, i):
-    """White words of the map under caption i's label (or the 1970 patch)."""
+    """White words of the map under the caption label of hotspot i."""
     text = L.lettering_text(i)
-    n = L.PATCH_1970 if i == 8 else L.CAPTION_OF[i]
+    n = L.CAPTION_OF[i]
     x, y, w, h = L.rect_to_pic(caption_cover(n, narrow_font))
     size = LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
     size = min(size, (w - 1.0) / font.width(text, 1))
@@ -144,13 +144,20 @@ def build(debug=False):
 
     book = glyphs.Font(glyphs.DEJAVU_BOOK)
     for n in L.CAPTIONS:
-        body.append(scenery.caption_bed(L.rect_to_pic(caption_cover(n, book))))
+        cover = L.rect_to_pic(caption_cover(n, book))
+        if n == L.PATCH_1970:
+            body.append(scenery.patch_plate(cover, W / (L.IMAGE_RECT[2] / 15)))
+        else:
+            body.append(scenery.caption_bed(cover))
     places = flag_places()
     for i, placed in places.items():
         for k, (design, rect) in enumerate(placed):
             phase = flags.PHASES[(i + 2 * k) % len(flags.PHASES)]
             body.append(flags.render(design, rect, phase))
-    letters = "".join(lettering(bold, book, i) for i in range(len(L.HOTSPOTS)))
+    # 1970's lettering would lie under the patch's plate, never seen; its
+    # caption stands beside its flag with nothing of the map's under it.
+    letters = "".join(lettering(bold, book, i) for i in range(len(L.HOTSPOTS))
+                      if i != L.HOTSPOT_1970)
     body.append(f'<g fill="#fff">{letters}</g>')
     if debug:
         body.append(debug_overlay())

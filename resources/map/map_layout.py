@@ -22,7 +22,7 @@ HOTSPOTS = [
 ]
 
 # Host captions Label5(n): text, left, top and design size. Element 17 is the
-# black patch that hides the map's own lettering under the 1970 flag.
+# black patch under the 1970 flag; the map gives it a plate of its own.
 CAPTIONS = {
     1: ("URUGUAY 1930", (3720, 720, 1335, 195)),
     2: ("ITALIA 1934", (5535, 1080, 1095, 195)),
@@ -45,16 +45,11 @@ CAPTIONS = {
     17: ("", (5310, 5250, 1305, 195)),
 }
 PATCH_1970 = 17
+HOTSPOT_1970 = 8  # Label3(8), the 1970 flag
 
 # Host caption element of each hotspot element.
 CAPTION_OF = {i: i + 1 for i in range(16)}
 CAPTION_OF.update({16: 0, 17: 18})
-
-# Where the map's own lettering of each hotspot goes: under its caption, but
-# 1970's lies under the black patch (its caption stands elsewhere).
-def lettering_rect(i):
-    n = PATCH_1970 if i == 8 else CAPTION_OF[i]
-    return CAPTIONS[n][1]
 
 
 def lettering_text(i):

@@ -143,6 +143,25 @@ def plate(rect):
             f'stroke="#6fc3d8" stroke-opacity="0.35" stroke-width="0.6"/>')
 
 
+def patch_plate(rect, px):
+    """The dark plaque under the window's black 1970 patch (an opaque black
+    rectangle of fixed size): its face is the patch's own black, a pixel
+    (`px` picture units) wider on every side so that the patch's square
+    corners lie inside its rounded ones, with the thin cool edge and soft
+    fringe of the other plates. The patch then reads as a sign of the
+    picture rather than a hole in it."""
+    x, y, w, h = rect
+    r = 2.5 * px
+    fringe = "".join(
+        f'<rect x="{fmt(x - k)}" y="{fmt(y - k)}" width="{fmt(w + 2 * k)}" '
+        f'height="{fmt(h + 2 * k)}" rx="{fmt(r + k)}" fill="#020610" opacity="{op}"/>'
+        for k, op in ((3.2 * px, 0.2), (2 * px, 0.3)))
+    return (fringe +
+            f'<rect x="{fmt(x - px)}" y="{fmt(y - px)}" width="{fmt(w + 2 * px)}" '
+            f'height="{fmt(h + 2 * px)}" rx="{fmt(r)}" fill="#000" '
+            f'stroke="#6fc3d8" stroke-opacity="0.5" stroke-width="{fmt(0.7 * px)}"/>')
+
+
 def caption_bed(rect):
     """A soft black bed under a host caption, so that the program's opaque
     black caption label sits in the picture as if it belonged there."""

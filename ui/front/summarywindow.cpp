@@ -74,6 +74,10 @@ ClickLabel *addCell(QWidget *window, int column, int row)
     auto *cell = new ClickLabel(QStringLiteral("Label1(%1)").arg(element), window);
     cell->setDesignRect({c.left, rowTop(row), c.width, 225});
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    // MS Sans Serif's letters stand a pixel lower in their line than
+    // Liberation Sans's (an ascent of 11 pixels, not 10): without it the
+    // tilde of "AÑO" would touch the top of its cell.
+    cell->setContentsMargins(0, 1, 0, 0);
     cell->setFont(designFont(Face::SansSerif, 8.25, row == 0 || c.bold ? Bold : Regular));
     cell->setTextColor(Qt::black);
     cell->setOpaque(row == 0 ? kHeaderGreen : row % 2 ? kOddYellow : kEvenCyan);

@@ -11,9 +11,7 @@
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
 
-#include <QApplication>
 #include <QGroupBox>
-#include <QScrollBar>
 
 namespace zavevu {
 
@@ -60,15 +58,6 @@ QString captionOf(int frame)
     return {};
 }
 
-// The black window and cyan caption must not tint the scroll bar: it keeps
-// the desktop's colours, as everywhere else.
-void keepDesktopColours(QWidget *widget)
-{
-    QPalette desktop = QApplication::palette(widget);
-    desktop.setResolveMask(~QPalette::ResolveMask(0));
-    widget->setPalette(desktop);
-}
-
 } // namespace
 
 FirstRoundWindow::FirstRoundWindow()
@@ -101,7 +90,6 @@ void FirstRoundWindow::buildFrame(int frame)
 
     auto *text = new ReadOnlyTextView(controlName("txtMundial", frame), box);
     text->setFont(designFont(Face::CourierNew, 9.75));
-    keepDesktopColours(text->verticalScrollBar());
     text->setGeometry(twipsRect(place.textLeft, place.textTop, kTextWidth, kTextHeight));
     // A press anywhere on the text box, its border and scroll bar included,
     // stays there: it must not reach the frame and move the window.

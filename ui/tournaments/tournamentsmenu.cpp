@@ -50,12 +50,7 @@ constexpr std::array<int, 9> kReadingOrder = {0, 6, 2, 5, 1, 7, 3, 8, 4};
 // Courier New advances a whole pixel a character on the desktop the design
 // was drawn on; with fractional advances "  COPA DE NACIONES EUROPEAS
 // EUROCOPA" would fit one line and run into its neighbour instead of wrapping.
-QFont captionFont()
-{
-    QFont font = designFont(Face::CourierNew, 9.75, Bold);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    return font;
-}
+QFont captionFont() { return designFont(Face::CourierNew, 9.75, Bold | WholePixels); }
 
 ClickLabel *makeEntry(const MenuEntry &entry, QWidget *menu)
 {
