@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -56,12 +57,24 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             m_home->removeEventFilter(this);
-            QTimer::singleShot(kDelayMs, this, &FirstFrameWatch::next);
+            QTimer::singleShot(kDelayMs, this, &FirstFrameWatch::loadDefaultFont);
         }
         return false;
     }
 
 private:
+    // Every text view (a sheet, a first round, a history table) lays its
+    // empty document out in the application's default font when it is made,
+    // before it takes its own: the first view would load that font, a
+    // quarter of its window's first opening. Loading it is the first step;
+    // no text is drawn in it.
+    void loadDefaultFont()
+    {
+        QFontMetrics(QFont()).height();
+        QTimer::singleShot(0, this, &FirstFrameWatch::next);
+    }
+
+    // Then the fonts the windows draw with, one per turn.
     void next()
     {
         const std::vector<QFont> &fonts = windowFonts();
