@@ -43,23 +43,25 @@ traced() { # NAME COMMAND...
   env -i PATH="$PATH" HOME="$work/home" USER="${USER:-root}" LANG=C.UTF-8 \
       XDG_RUNTIME_DIR="$work/run" QT_QPA_PLATFORM=offscreen \
       ZAVEVU_MONKEY_ACTIONS=3000 ZAVEVU_MONKEY_CYCLES=3 \
-      strace -f --seccomp-bpf -qq -e signal=none -e trace="$calls" -o "$work/$name.trace" \
+      strace -ff --seccomp-bpf -qq -e signal=none -e trace="$calls" -o "$work/$name.trace" \
       "$@" >"$work/$name.out" 2>&1 || { cat "$work/$name.out"; echo "nowrites: $name failed"; exit 1; }
 }
 
 traced monkey "$monkey"
 [ -n "$program" ] && traced program "$program" --startup-probe
 
+# One trace per thread (-ff): the program's threads make calls at the same
+# time, and one file for all would split a call over two lines.
 # Opens that only read are fine; so are sockets with no path (abstract or
 # network ones). Everything else is a change to a file, unless it is
 # fontconfig's cache. Lines that only finish an interrupted call carry no
 # name and are skipped: the line that started the call is judged.
-traces=("$work"/*.trace)
-changes=$( { grep -hEv '^[0-9]+ +(open|openat|openat2)\(|resumed>' "${traces[@]}" \
+traces=("$work"/*.trace.*)
+changes=$( { grep -hEv '^([0-9]+ +)?(open|openat|openat2)\(|resumed>' "${traces[@]}" \
                | grep -v 'sun_path=@' | grep -Ev 'bind\([0-9]+, \{sa_family=AF_(INET6?|NETLINK)' || true
-             grep -hE '^[0-9]+ +(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "${traces[@]}" || true
+             grep -hE '^([0-9]+ +)?(open|openat|openat2)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_APPEND)' "${traces[@]}" || true
            } | grep -v "\"$work/home/.cache/fontconfig" \
-             | grep -Fv "mkdir(\"$work/run\", 0700) = -1 EEXIST" || true)
+             | grep -Ev "mkdir\(\"$work/run\", 0700\) += -1 EEXIST" || true)
 
 left=$(find "$work/home" "$work/run" -mindepth 1 -not -path "$work/home/.cache" \
        -not -path "$work/home/.cache/fontconfig*" -print)
