@@ -1,3 +1,4 @@
+#include "core/fontdatabaseload.h"
 #include "core/start.h"
 #include "ui/commandline.h"
 
@@ -7,7 +8,11 @@ int main(int argc, char **argv)
 {
     if (const std::optional<int> status = zavevu::answerCommandLine(argc, argv))
         return *status;
+    zavevu::FontDatabaseLoad fonts;
     const std::unique_ptr<QApplication> app = zavevu::openApplication(argc, argv);
+    fonts.applicationReady();
     zavevu::start();
-    return app->exec();
+    const int status = app->exec();
+    fonts.finish();
+    return status;
 }

@@ -1,5 +1,7 @@
 #include "core/fontwarmup.h"
 
+#include "core/drawncaptions.h"
+#include "core/fontdatabaseload.h"
 #include "core/fonts.h"
 
 #include <QCoreApplication>
@@ -81,6 +83,9 @@ void drawSampleAt(const QFont &font, qreal ratio, int sixtyFourths)
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
+// How often to look whether Qt's list of fonts is made.
+constexpr int kListWaitMs = 5;
+
 // Long enough for a click that came meanwhile to have opened its window and
 // painted it: the warm-up steps aside for the person's own clicks and keys.
 constexpr int kStandAsideMs = 100;
@@ -146,6 +151,19 @@ private:
             deleteLater();
             return;
         }
+        // Qt's list of fonts may still be being made on its own thread: a
+        // font asked for now would wait for it, or make it a second time.
+        if (!FontDatabaseLoad::ready()) {
+            m_timer.start(kListWaitMs);
+            return;
+        }
+        // First the main window's captions drawn at build time are checked
+        // against this desktop's drawing, one label per turn.
+        if (m_checking) {
+            m_checking = drawncaptions::checkNext(m_home);
+            m_timer.start(0);
+            return;
+        }
         const size_t at = m_step++;
         const qreal ratio = m_home->devicePixelRatioF();
         if (at == 0) {
@@ -165,6 +183,7 @@ private:
     QTimer m_timer;
     size_t m_step = 0;
     bool m_started = false;
+    bool m_checking = true;
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "core/widgets/clicklabel.h"
 
+#include "core/drawncaptions.h"
 #include "core/widgets/keyboardfocus.h"
 
 #include <QKeyEvent>
@@ -125,6 +126,9 @@ QSize ClickLabel::captionSize() const
         size_t operator()(const Key &k) const { return qHashMulti(0, k.font, k.dpi, k.text); }
     };
     static std::unordered_map<Key, QSize, KeyHash> measured;
+    // The main window's captions were measured at build time.
+    if (const std::optional<QSize> drawn = drawncaptions::size(font(), text(), logicalDpiY()))
+        return *drawn;
     Key key{font(), logicalDpiY(), text()};
     const auto it = measured.find(key);
     if (it != measured.end())
@@ -174,6 +178,13 @@ bool ClickLabel::isClickable() const
 
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
+    // The main window's captions as they were drawn at build time.
+    if (const QPixmap drawn = drawncaptions::picture(this); !drawn.isNull()) {
+        QPainter(this).drawPixmap(0, 0, drawn);
+        if (hasFocus())
+            paintFocusRing(this);
+        return;
+    }
     // A label that takes the focus is painted where QLabel's document would
     // have put its caption; at the top, that is where plain painting puts it.
     // A label without a caption (the main window's flags) has nothing to
