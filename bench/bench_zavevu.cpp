@@ -189,6 +189,8 @@ private slots:
 
     void renderPicture_data();
     void renderPicture();
+
+    void idleMemory();
 };
 
 // The program is left idle for half a second after start-up, as long as a
@@ -433,6 +435,51 @@ void BenchZavevu::renderPicture()
     }
     QVERIFY(!pm.isNull());
     record(ns);
+}
+
+namespace {
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+} // namespace
+
+// Not timed: the resident memory once the program has settled after start-up
+// (its idle work done), and once every window has been opened and closed
+// again (each bracket window, a first round, a sheet, the summary table, the
+// tournaments menu and each history table), printed as one line.
+void BenchZavevu::idleMemory()
+{
+    idle(1000);
+    const long settled = residentKb();
+    for (const Edition &e : editions()) {
+        QWidget *bracketWindow = openEditionBracket(e.number);
+        const bracket::Layout *layout = bracket::layoutNamed(bracketWindowFor(e.number));
+        Module1::PartidoActual = static_cast<qint16>(layout->balls.front().index);
+        Partidos();
+        if (QWidget *button = child(bracketWindow, QStringLiteral("Command1")); button && button->isVisible())
+            openFirstRound();
+        settle();
+    }
+    windows::showInFront(windows::load(QStringLiteral("frmFIFA")));
+    openTournamentsMenu();
+    settle();
+    QWidget *menu = windows::find(QStringLiteral("frmTorneos"));
+    for (int i = 1; i <= 9; ++i) {
+        QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, {},
+                          child(menu, QStringLiteral("Label%1").arg(i))->geometry().center());
+        settle();
+    }
+    closeAllBut({QStringLiteral("frmHome")});
+    idle(1000);
+    qInfo("idle memory: %ld kB resident once settled, %ld kB after every window was opened and closed",
+          settled, residentKb());
 }
 
 // The application is built without the test's own options, so that the

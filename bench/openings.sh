@@ -4,14 +4,16 @@
 # largest, in milliseconds, with the targets of the openings: under 8 ms median
 # and 16 ms at the 99th percentile; all 270 sheets composed in under 1 ms.
 #   bench/openings.sh [BUILD_DIR [RUNS [FRESH]]]   defaults: build-bench, 100, 20
+# Last, not timed: the resident memory once the program has settled after
+# start-up, and once every window has been opened and closed (idleMemory).
 # RUNS    timed runs of every row in one process (Qt Test's -median RUNS; Qt
 #         adds one run of its own, which is counted too)
 # FRESH   fresh processes per first-in-process row: the first opening of each
 #         kind after start-up, the program having been idle for half a second
 #         (a person's first click comes later than that); then again with the
 #         click made the moment the main window has shown, before the program
-#         has loaded the other windows' fonts (no person clicks that fast: for
-#         information, no verdict)
+#         has done any idle work (no person clicks that fast, but the targets
+#         hold there too)
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -79,7 +81,7 @@ header "first opening, 0.5 s after start-up (fresh processes)"
 summarise 8 16 <"$samples/first.tsv"
 echo
 header "first opening, clicked as the main window shows"
-summarise "" "" <"$samples/first-at-once.tsv"
+summarise 8 16 <"$samples/first-at-once.tsv"
 echo
 header "all 270 sheets composed (one pass)"
 summarise 1 1000 <"$samples/sheets.tsv"
@@ -88,3 +90,7 @@ header "picture had (all posters, all mascots)"
 # One line per kind of picture: "poster 1930 2x cold" counts as "poster 2x cold".
 awk -F'\t' -v OFS='\t' '{split($2, w, " "); if (w[1] != "map") $2 = w[1] " " w[3] " " w[4]; print}' \
   "$samples/pictures.tsv" | summarise "" ""
+
+echo
+echo "idle memory (bench_zavevu, in a fresh process)"
+QT_QPA_PLATFORM=offscreen "$bench" idleMemory 2>&1 | grep -o 'idle memory: .*' || true
