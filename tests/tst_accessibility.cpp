@@ -6,51 +6,18 @@
 // same through AT-SPI.)
 #include "support.h"
 
-#include "core/start.h"
-#include "core/widgets/clicklabel.h"
-#include "core/widgets/picturebox.h"
 #include "core/widgets/readonlytextview.h"
 #include "ui/sheets/matchsheetwindow.h"
-#include "ui/tournaments/tournaments.h"
 
-#include <QAbstractButton>
 #include <QAccessible>
 #include <QClipboard>
-#include <QSet>
 
 using namespace testing;
 using namespace zavevu;
 
 namespace {
 
-constexpr int kHome = 0, kSummary = -1;
-
 QAccessibleInterface *iface(QWidget *w) { return w ? QAccessible::queryAccessibleInterface(w) : nullptr; }
-
-QWidget *openWindow(int which)
-{
-    registerWindows();
-    QWidget *w = nullptr;
-    if (which == kHome) {
-        w = start();
-    } else if (which == kSummary) {
-        w = windows::load(QStringLiteral("frmFIFA"));
-        windows::showInFront(w);
-    } else {
-        w = openEdition(which);
-    }
-    QApplication::processEvents();
-    return w;
-}
-
-bool clickable(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const ClickLabel *>(w))
-        return label->isClickable();
-    if (auto *picture = qobject_cast<const PictureBox *>(w))
-        return picture->isClickable();
-    return qobject_cast<const QAbstractButton *>(w);
-}
 
 // The interfaces a reader walks down from a window.
 QList<QAccessibleInterface *> descendants(QAccessibleInterface *top)

@@ -21,8 +21,6 @@ using namespace zavevu;
 
 namespace {
 
-constexpr int kHome = 0, kSummary = -1, kTournaments = -2;
-
 QString nameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("<none>"); }
 
 // A key as the window system delivers it: to the window's focus widget.
@@ -39,36 +37,6 @@ bool tabTo(QWidget *window, QWidget *target)
     for (int i = 0; i < 100 && window->focusWidget() != target; ++i)
         press(window, Qt::Key_Tab);
     return window->focusWidget() == target;
-}
-
-// Opens a window as a user would reach it: kHome, kSummary, kTournaments or
-// the bracket window of an edition.
-QWidget *openWindow(int which)
-{
-    registerWindows();
-    QWidget *w = nullptr;
-    if (which == kHome) {
-        w = start();
-    } else if (which == kSummary) {
-        w = windows::load(QStringLiteral("frmFIFA"));
-        windows::showInFront(w);
-    } else if (which == kTournaments) {
-        openTournamentsMenu();
-        w = window(QStringLiteral("frmTorneos"));
-    } else {
-        w = openEdition(which);
-    }
-    QApplication::processEvents();
-    return w;
-}
-
-bool clickable(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const ClickLabel *>(w))
-        return label->isClickable();
-    if (auto *picture = qobject_cast<const PictureBox *>(w))
-        return picture->isClickable();
-    return qobject_cast<const QAbstractButton *>(w);
 }
 
 QString spokenName(QWidget *w)
