@@ -36,7 +36,9 @@ QAccessible::State AccessibleTextView::state() const
 QString AccessibleTextView::text(QAccessible::Text t) const { return QAccessibleWidget::text(t); }
 
 // The text as the view shows it, one line per line of the program's text:
-// offsets are those of the view's document.
+// offsets are those of the view's document. Qt's own reading by characters,
+// words, sentences and lines works on it: a line ends at a line break, a
+// line of the sheet however the view wraps it.
 QString AccessibleTextView::shownText() const { return viewOf(widget())->document()->toPlainText(); }
 
 int AccessibleTextView::characterCount() const { return int(shownText().size()); }
@@ -49,33 +51,6 @@ QString AccessibleTextView::text(int startOffset, int endOffset) const
     const int start = qBound(0, startOffset, int(all.size()));
     const int end = endOffset < 0 ? int(all.size()) : qBound(start, endOffset, int(all.size()));
     return all.mid(start, end - start);
-}
-
-// Qt's own reading by characters, words, sentences and lines (a line ends at
-// a line break: a line of the sheet, however the view wraps it), for offsets
-// inside the text only.
-QString AccessibleTextView::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                             int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = -1;
-    return isOffset(offset) ? QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset)
-                            : QString();
-}
-
-QString AccessibleTextView::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                            int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = -1;
-    return isOffset(offset) ? QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset)
-                            : QString();
-}
-
-QString AccessibleTextView::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
-                                         int *startOffset, int *endOffset) const
-{
-    *startOffset = *endOffset = -1;
-    return isOffset(offset) ? QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset)
-                            : QString();
 }
 
 void AccessibleTextView::selection(int, int *startOffset, int *endOffset) const

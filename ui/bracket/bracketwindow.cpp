@@ -316,15 +316,15 @@ void BracketWindow::labeles()
 // reader asks (ballName); it is told here that their names changed.
 void BracketWindow::nameForEdition(const Edition &e)
 {
-    const QString summary = QStringLiteral("Resumen del Mundial %1").arg(e.year);
-    m_poster->setAccessibleName(summary + QStringLiteral(" (cartel)"));
+    const QString summary = QStringLiteral("Resumen del Mundial %1 (%2)").arg(e.year);
+    m_poster->setAccessibleName(summary.arg(QStringLiteral("cartel")));
     if (m_mascot)
-        m_mascot->setAccessibleName(summary + (e.mascot ? QStringLiteral(" (mascota)") : QStringLiteral(" (sin mascota)")));
-    const QString champion = QStringLiteral("Campeón del Mundial %1").arg(e.year);
-    m_champion->setAccessibleName(champion);
+        m_mascot->setAccessibleName(summary.arg(e.mascot ? QStringLiteral("mascota") : QStringLiteral("sin mascota")));
+    m_champion->setAccessibleName(QStringLiteral("Campeón del Mundial %1").arg(e.year));
     m_box->setAccessibleName(QStringLiteral("Posiciones del Mundial %1").arg(e.year));
+    const QString opens = QStringLiteral("Abre la ficha del campeón del Mundial %1").arg(e.year);
     for (ClickLabel *standing : m_box->findChildren<ClickLabel *>(Qt::FindDirectChildrenOnly))
-        standing->setAccessibleDescription(QStringLiteral("Abre la ficha del campeón del Mundial %1").arg(e.year));
+        standing->setAccessibleDescription(opens);
     for (PictureBox *ball : std::as_const(m_balls))
         accessibility::announceNameChange(ball);
 }
