@@ -1,6 +1,7 @@
 #include "ui/registerwindows.h"
 
 #include "core/editions.h"
+#include "core/widgets/accessibility.h"
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
 #include "ui/front/summarywindow.h"
@@ -15,6 +16,7 @@ void registerWindows()
     if (done)
         return;
     done = true;
+    accessibility::install();
     windows::registerWindow(QStringLiteral("frmFIFA"), createSummaryWindow);
     windows::registerWindow(QStringLiteral("frmPartido"), createMatchSheetWindow);
     for (const char *name : kBracketWindows) {
