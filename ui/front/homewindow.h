@@ -16,6 +16,7 @@ protected:
 
 private:
     void build();
+    QWidget *lens(QWidget *map);
     QWidget *m_globe = nullptr;
 };
 
