@@ -17,7 +17,10 @@
 # lens: they go in a resource of their own, so that their bytes lie
 # together. Mapped pages come into memory a whole page-cache folio at a time
 # (up to 512 kB here), and a few small icons scattered among the posters
-# brought in a megabyte of pictures that start-up never shows.
+# brought in a megabyte of pictures that start-up never shows. For the same
+# reason the start resource is linked after the other: every start-up reads
+# its lookup tables, which follow its data, and placed before the posters
+# they brought the first half megabyte of posters with them.
 function(zavevu_add_prerendered target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/prerendered)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/resources)
@@ -90,8 +93,8 @@ function(zavevu_add_prerendered target)
     endif()
   endforeach()
   set_source_files_properties(${start_files} ${files} PROPERTIES GENERATED TRUE)
-  qt_add_resources(${target} zavevu_prerendered_start PREFIX "/prerendered" BASE ${out}
-    BIG_RESOURCES OPTIONS --no-compress FILES ${start_files})
   qt_add_resources(${target} zavevu_prerendered PREFIX "/prerendered" BASE ${out}
     BIG_RESOURCES OPTIONS --no-compress FILES ${files})
+  qt_add_resources(${target} zavevu_prerendered_start PREFIX "/prerendered" BASE ${out}
+    BIG_RESOURCES OPTIONS --no-compress FILES ${start_files})
 endfunction()
