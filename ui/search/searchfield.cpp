@@ -3,10 +3,13 @@
 #include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace zavevu::search {
 
 namespace {
+
+constexpr int kBorder = 1;
 
 bool movesThroughResults(int key)
 {
@@ -36,6 +39,16 @@ SearchField::SearchField(QWidget *parent, QAbstractItemView *results, std::funct
     setAccessibleName(QStringLiteral("Buscar"));
     setContextMenuPolicy(Qt::NoContextMenu);
     setDragEnabled(false);
+    setFrame(false);
+    setTextMargins(kBorder + 1, kBorder, kBorder + 1, kBorder);
+}
+
+void SearchField::paintEvent(QPaintEvent *event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter p(this);
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void SearchField::keyPressEvent(QKeyEvent *event)

@@ -13,6 +13,9 @@ namespace zavevu::search {
 // after a key or a drag of the mouse; the field edits through QLineEdit's
 // functions instead, which touch neither. Up, Down and the page keys move
 // through the results, Enter opens the current one; Escape is the window's.
+// Its border is a plain line, as the results' is: the desktop style's
+// rounded frame took a third of the window's first frame, and of every
+// letter typed.
 class SearchField : public QLineEdit {
 public:
     SearchField(QWidget *parent, QAbstractItemView *results, std::function<void()> open);
@@ -20,6 +23,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     bool edit(QKeyEvent *event);
