@@ -381,21 +381,23 @@ void SearchWindowTest::ctrlFFromEveryWindow()
     start();
     Module1::MundialActual = 13;
     Module1::PartidoActual = 14;
-    if (name == QLatin1String("frmFIFA"))
+    if (name == QLatin1String("frmFIFA")) {
         windows::showInFront(windows::load(name));
-    else if (name == QLatin1String("frmFinales"))
+    } else if (name == QLatin1String("frmFinales")) {
         openEdition(13);
-    else if (name == QLatin1String("frmPartido"))
+    } else if (name == QLatin1String("frmPartido")) {
         Partidos();
-    else if (name == QLatin1String("frmMundial"))
+    } else if (name == QLatin1String("frmMundial")) {
         openFirstRound();
-    else if (name == QLatin1String("frmTorneos"))
+    } else if (name == QLatin1String("frmTorneos")) {
         openTournamentsMenu();
-    else if (name == QLatin1String("frmLigas"))
-        click(control(window(QStringLiteral("frmHome")), QStringLiteral("Label2"))),
-            click(control(window(QStringLiteral("frmTorneos")), QStringLiteral("Label3")));
-    else if (name == QLatin1String("frmBuscar"))
-        openSearch(), type(QStringLiteral("pele"));
+    } else if (name == QLatin1String("frmLigas")) {
+        click(control(window(QStringLiteral("frmHome")), QStringLiteral("Label2")));
+        click(control(window(QStringLiteral("frmTorneos")), QStringLiteral("Label3")));
+    } else if (name == QLatin1String("frmBuscar")) {
+        openSearch();
+        type(QStringLiteral("pele"));
+    }
     QApplication::processEvents();
     QWidget *from = window(name);
     QVERIFY(from && from->isVisible());
