@@ -17,6 +17,7 @@ namespace {
 struct Registry {
     QHash<QString, Factory> factories;
     QHash<QString, QPointer<QWidget>> open;
+    std::function<void(QWidget *)> finish;
 };
 
 Registry &registry()
@@ -49,6 +50,11 @@ void registerWindow(const QString &name, Factory factory)
     registry().factories.insert(name, std::move(factory));
 }
 
+void setFinisher(std::function<void(QWidget *)> finish)
+{
+    registry().finish = std::move(finish);
+}
+
 QWidget *find(const QString &name)
 {
     return registry().open.value(name).data();
@@ -62,6 +68,8 @@ QWidget *load(const QString &name)
     if (!factory)
         return nullptr;
     QWidget *w = factory();
+    if (registry().finish)
+        registry().finish(w);
     w->installEventFilter(new ForgetOnClose(w));
     closeWhenDestroyedOutside();
     registry().open.insert(name, w);

@@ -5,6 +5,7 @@
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
 #include "ui/front/summarywindow.h"
+#include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -24,6 +25,8 @@ void registerWindows()
             windows::registerWindow(QLatin1String(name), [layout] { return new BracketWindow(*layout); });
     }
     registerTournamentWindows();
+    windows::registerWindow(QStringLiteral("frmBuscar"), createSearchWindow);
+    windows::setFinisher(addSearchShortcut);
 }
 
 } // namespace zavevu

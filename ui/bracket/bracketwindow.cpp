@@ -11,6 +11,7 @@
 #include "core/widgets/linewidget.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowkinds.h"
+#include "ui/bracket/readingorder.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -19,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 namespace zavevu {
@@ -81,42 +81,6 @@ protected:
         QPushButton::keyPressEvent(event);
     }
 };
-
-// Lefts within this many twips of a column's first belong to that column:
-// the ball buttons of one round stand a few twips apart, the next round far
-// to the right.
-constexpr int kColumnSlack = 240;
-
-// A stop of the Tab key in the bracket: where it reads, in twips, and
-// whether it comes before the ball button of its row (a match label does).
-struct TabStop {
-    int left, top;
-    int rank;
-    QWidget *control;
-};
-
-// Column by column from the left, each from the top; within a row the match
-// label before its ball button.
-QList<QWidget *> readingOrder(std::vector<TabStop> stops)
-{
-    std::sort(stops.begin(), stops.end(), [](const TabStop &a, const TabStop &b) { return a.left < b.left; });
-    std::vector<std::pair<int, const TabStop *>> columned;
-    int columnStart = 0, column = -1;
-    for (const TabStop &stop : stops) {
-        if (column < 0 || stop.left - columnStart > kColumnSlack) {
-            ++column;
-            columnStart = stop.left;
-        }
-        columned.emplace_back(column, &stop);
-    }
-    std::stable_sort(columned.begin(), columned.end(), [](const auto &a, const auto &b) {
-        return std::tie(a.first, a.second->top, a.second->rank) < std::tie(b.first, b.second->top, b.second->rank);
-    });
-    QList<QWidget *> order;
-    for (const auto &entry : columned)
-        order << entry.second->control;
-    return order;
-}
 
 } // namespace
 
@@ -235,11 +199,14 @@ void BracketWindow::buildStandingsBox()
 // champion button, the standings from the top, and "1º RONDA".
 void BracketWindow::orderTabStops()
 {
-    std::vector<TabStop> stops;
+    // A stop's id is its place in `controls`.
+    std::vector<bracket::Placed> stops;
+    QList<QWidget *> controls;
     QHash<int, const bracket::BallSlot *> ballOfKey;
     for (qsizetype i = 0; i < m_balls.size(); ++i) {
         const bracket::BallSlot &b = m_layout.balls[std::size_t(i)];
-        stops.push_back({b.left, b.top, 1, m_balls[i]});
+        stops.push_back({b.left, b.top, 1, int(controls.size())});
+        controls << m_balls[i];
         ballOfKey.insert(b.index, &b);
     }
     std::vector<const bracket::LabelSlot *> standings;
@@ -249,13 +216,15 @@ void BracketWindow::orderTabStops()
         else if (slot.key != bracket::kNoAction) {
             // A match label reads with the ball button that stores its key.
             const bracket::BallSlot *ball = ballOfKey.value(slot.key);
-            stops.push_back({ball ? ball->left : slot.left, ball ? ball->top : slot.top, 0,
-                             m_labels.value(slot.index)});
+            stops.push_back({ball ? ball->left : slot.left, ball ? ball->top : slot.top, 0, int(controls.size())});
+            controls << m_labels.value(slot.index);
         }
     }
     std::sort(standings.begin(), standings.end(), [](auto *a, auto *b) { return a->top < b->top; });
 
-    QList<QWidget *> chain = readingOrder(std::move(stops));
+    QList<QWidget *> chain;
+    for (const int id : bracket::readingOrder(std::move(stops)))
+        chain << controls[id];
     chain << m_poster;
     if (m_mascot)
         chain << m_mascot;

@@ -13,6 +13,7 @@
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
 #include "ui/front/about.h"
+#include "ui/search/searchwindow.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QEvent>
@@ -178,11 +179,31 @@ void HomeWindow::build()
     version->setTextColor(kDarkCyan);
     version->setFont(designFont(Face::SansSerif, 8.25, Bold));
 
+    QWidget *search = lens(map);
+
     WindowDrag::attach(this, {map});
 
     // Tab follows the flags clockwise from 1930, then the trophy in the
-    // middle, the web address under it, the tournaments and the close area.
-    chainTabStops(ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close});
+    // middle, the web address under it, the tournaments, the close area and
+    // the lens under it.
+    chainTabStops(ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close, search});
+}
+
+// The search: a lens on the bare sky under the close mark, drawn as the
+// map's own buttons are. It lies on the map itself, above none of the
+// design's controls.
+QWidget *HomeWindow::lens(QWidget *map)
+{
+    auto *lens = new PictureBox(QStringLiteral("imgBuscar"), map);
+    // At (8190, 525) of the window; the map starts at (30, -30).
+    lens->setDesignRect({8190 - 30, 525 + 30, 360, 360});
+    lens->setPicture(pictures::lens());
+    lens->setFocusPolicy(Qt::TabFocus);
+    lens->setToolTip(QStringLiteral("Buscar (Ctrl+F)"));
+    lens->setAccessibleName(QStringLiteral("Buscar"));
+    lens->setCursor(Qt::PointingHandCursor);
+    connect(lens, &PictureBox::clicked, this, [] { openSearch(); });
+    return lens;
 }
 
 // The main window closed by any other way than its "X" (the window
