@@ -21,17 +21,44 @@ QString AccessibleContainer::text(QAccessible::Text t) const
     return QAccessibleWidget::text(t);
 }
 
+namespace {
+
+bool isHidden(const QWidget *w)
+{
+    return accessibility::presentationOf(w) == accessibility::Presentation::Hidden;
+}
+
 // The child widgets in their order, as Qt lists them, less those kept out of
-// a reader's way. Windows of their own are not children.
+// a reader's way; a control that lies on a hidden one (the lens on the map)
+// takes its place. Windows of their own are not children.
+void collectShown(const QWidget *parent, QList<QWidget *> *shown)
+{
+    for (QObject *o : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(o);
+        if (!w || w->isWindow())
+            continue;
+        if (isHidden(w))
+            collectShown(w, shown);
+        else
+            *shown << w;
+    }
+}
+
+} // namespace
+
 QList<QWidget *> AccessibleContainer::shownChildren() const
 {
     QList<QWidget *> shown;
-    for (QObject *o : widget()->children()) {
-        auto *w = qobject_cast<QWidget *>(o);
-        if (w && !w->isWindow() && accessibility::presentationOf(w) != accessibility::Presentation::Hidden)
-            shown << w;
-    }
+    collectShown(widget(), &shown);
     return shown;
+}
+
+QAccessibleInterface *accessibleParentOf(const QWidget *w)
+{
+    QWidget *parent = w->parentWidget();
+    while (parent && !parent->isWindow() && isHidden(parent))
+        parent = parent->parentWidget();
+    return parent ? QAccessible::queryAccessibleInterface(parent) : nullptr;
 }
 
 int AccessibleContainer::childCount() const { return int(shownChildren().size()); }

@@ -63,6 +63,8 @@ QString AccessibleControl::text(QAccessible::Text t) const
     return name.isEmpty() ? static_cast<const ClickLabel *>(widget())->text() : name;
 }
 
+QAccessibleInterface *AccessibleControl::parent() const { return accessibleParentOf(widget()); }
+
 QStringList AccessibleControl::actionNames() const
 {
     QStringList names = QAccessibleWidget::actionNames();

@@ -12,9 +12,14 @@ public:
 
     QAccessible::Role role() const override;
     QString text(QAccessible::Text t) const override;
+    QAccessibleInterface *parent() const override;
     QStringList actionNames() const override;
     void doAction(const QString &action) override;
 };
+
+// The interface a reader sees as the widget's parent: the nearest ancestor
+// not kept out of its way.
+QAccessibleInterface *accessibleParentOf(const QWidget *w);
 
 // A window of the program, or a named box of controls: its children are its
 // controls less those presented as Hidden.

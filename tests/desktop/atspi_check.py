@@ -8,7 +8,7 @@ Starts the accessibility bus (at-spi-bus-launcher, which brings up the
 registry on demand) and the program with Qt's accessibility on, then walks the
 program as Orca would:
 
-- the main window is a frame whose 24 controls are push buttons (the web
+- the main window is a frame whose 25 controls are push buttons (the web
   address a link) with a Press action and names that tell them apart, and no
   flag is read twice;
 - pressing a flag's Press opens its bracket window, a new frame named by its
@@ -16,7 +16,9 @@ program as Orca would:
   buttons name their matches and follow the edition when the window is
   refilled;
 - pressing a ball opens the match sheet, whose text reads line by line and
-  offers nothing to edit, copy or select.
+  offers nothing to edit, copy or select;
+- pressing the lens opens the search window; a query typed into its field
+  lists results that read as their lines.
 
 Exits 0 when all holds, 1 with the first thing that does not; never waits
 longer than its deadline, and ends every process it started.
@@ -174,8 +176,9 @@ def run(zavevu):
     home = wait_for("the main window", lambda: frame_named(app, "VARNO'S SOCCER"))
 
     # The main window: 18 flags, trophy, web address, globe, two "OTROS
-    # TORNEOS", close; each flag once, the captions over the map not again.
-    check_controls(home, 24)
+    # TORNEOS", close, the search lens; each flag once, the captions over the
+    # map not again.
+    check_controls(home, 25)
     links = [c for c in walk(home) if c.getRoleName() == "link"]
     check(len(links) == 1, "the main window has %d links" % len(links))
     said = [c.name for c in walk(home)]
@@ -219,8 +222,20 @@ def run(zavevu):
     text.setSelection(0, 0, 20)
     text.addSelection(0, 20)
     check(text.getNSelections() == 0, "a reader selected text in the sheet")
-    print("atspi_check: %d flags, %d balls, %d sheet lines read as a screen reader reads them"
-          % (18, len(balls), len(lines)))
+
+    # The lens opens the search; what is typed lists results read as lines.
+    press(next(c for c in children(home) if c.name == "Buscar"))
+    search = wait_for("the search window \"BUSCAR\"", lambda: frame_named(app, "BUSCAR"))
+    field = wait_for("the search field", lambda: next(
+        (c for c in walk(search) if c.getRoleName() == "text" and c.getState().contains(pyatspi.STATE_EDITABLE)),
+        None))
+    field.queryEditableText().setTextContents("pele")
+    results = wait_for("results for \"pele\"", lambda: [c.name for c in walk(search)
+                                                        if c.getRoleName() == "list item"])
+    check(any("Pelé" in r or "PELE" in r for r in results), "no result names Pelé: %r" % results[:5])
+    check(all(r.strip() for r in results), "a result reads as nothing")
+    print("atspi_check: %d flags, %d balls, %d sheet lines, %d results read as a screen reader reads them"
+          % (18, len(balls), len(lines), len(results)))
 
 
 # --- processes --------------------------------------------------------------

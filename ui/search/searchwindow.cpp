@@ -2,6 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/widgets/programwindow.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
 #include "ui/search/catalogue.h"
@@ -34,7 +35,7 @@ void lookLikeTheTextViews(QWidget *w)
     w->setPalette(pal);
 }
 
-class SearchWindow : public QWidget {
+class SearchWindow : public ProgramWindow {
 public:
     SearchWindow()
     {
