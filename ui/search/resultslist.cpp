@@ -1,5 +1,7 @@
 #include "ui/search/resultslist.h"
 
+#include "core/widgets/textscrollbar.h"
+
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -18,6 +20,8 @@ ResultsList::ResultsList(QWidget *parent, std::function<QWidget *()> field)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Black like the text views, and with their scroll bar.
+    setVerticalScrollBar(new TextScrollBar);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setTabKeyNavigation(false);
 }
