@@ -194,13 +194,16 @@ private slots:
 // person takes at the very least to find a flag and click it; what the
 // program does meanwhile (it loads the other windows' fonts) is done by then.
 // ZAVEVU_BENCH_AT_ONCE=1 clicks as soon as the main window has shown instead.
+// ZAVEVU_BENCH_IDLE_MS waits that long instead of half a second: under
+// callgrind the program runs some fifty times slower, and its idle work
+// needs as much longer to be done by the first click.
 void BenchZavevu::initTestCase()
 {
     QVERIFY(start());
     QVERIFY(QTest::qWaitForWindowExposed(home()));
     settle();
     if (qgetenv("ZAVEVU_BENCH_AT_ONCE") != "1")
-        QTest::qWait(500);
+        QTest::qWait(qEnvironmentVariableIsSet("ZAVEVU_BENCH_IDLE_MS") ? qEnvironmentVariableIntValue("ZAVEVU_BENCH_IDLE_MS") : 500);
 }
 
 // Every run starts from the main window alone, idle.

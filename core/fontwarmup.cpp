@@ -4,11 +4,16 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QRawFont>
 #include <QTimer>
 #include <QWidget>
+
+#include <iterator>
 
 namespace zavevu {
 
@@ -26,22 +31,54 @@ QString sampleText()
     return text + QString::fromUtf8("ºÁÃÉÊÍÑÓÚáâãäæéêíñóôöúüýć");
 }
 
-// Draws the sample once in a font, at the window's pixel ratio and on an
-// opaque picture as a window's own, so that the glyphs land in the cache
-// the windows draw from. A few letters at a time on a small picture: what
+// A small opaque picture at the window's pixel ratio, as a window's own, so
+// that the glyphs drawn on it land in the cache the windows draw from.
+QImage canvas(qreal ratio)
+{
+    QImage image(QSize(320, 40) * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    return image;
+}
+
+// Draws the sample once in a font, as text: the font is loaded and shaped
+// and its letters drawn. A few letters at a time on the small picture: what
 // is drawn outside it would not be drawn at all.
-void warmUp(const QFont &font, qreal ratio)
+void drawSample(const QFont &font, qreal ratio)
 {
     static const QString sample = sampleText();
     constexpr int kLetters = 16;
-    QImage canvas(QSize(320, 40) * ratio, QImage::Format_RGB32);
-    canvas.setDevicePixelRatio(ratio);
-    canvas.fill(Qt::black);
-    QPainter painter(&canvas);
+    QImage image = canvas(ratio);
+    QPainter painter(&image);
     painter.setPen(Qt::white);
     painter.setFont(font);
     for (qsizetype at = 0; at < sample.size(); at += kLetters)
         painter.drawText(QPointF(0, 30), sample.mid(at, kLetters));
+}
+
+// Where a letter falls between two device pixels, as Qt draws it: at a
+// quarter of a pixel (0, 1/4, 1/2, 3/4) or, from 63/64 on, at the next
+// pixel's edge. Qt draws and keeps a letter once for each of these places it
+// meets it at, and one line of sample meets each letter at one place only.
+constexpr int kPlaces[] = {0, 16, 32, 48, 63}; // in 64ths of a pixel
+constexpr int kPlaceCount = int(std::size(kPlaces));
+
+// Draws every letter of the sample at one place between pixels, all on the
+// same spot of the small picture.
+void drawSampleAt(const QFont &font, qreal ratio, int sixtyFourths)
+{
+    static const QString sample = sampleText();
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QList<quint32> glyphs = raw.glyphIndexesForString(sample);
+    QGlyphRun run;
+    run.setRawFont(raw);
+    run.setGlyphIndexes(glyphs);
+    const qreal x = (8 + sixtyFourths / 64.0) / ratio;
+    run.setPositions(QList<QPointF>(glyphs.size(), QPointF(x, 30)));
+    QImage image = canvas(ratio);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 class FirstFrameWatch : public QObject {
@@ -56,25 +93,45 @@ public:
     {
         if (event->type() == QEvent::Paint) {
             m_home->removeEventFilter(this);
-            QTimer::singleShot(kDelayMs, this, &FirstFrameWatch::next);
+            QTimer::singleShot(kDelayMs, this, &FirstFrameWatch::loadDefaultFont);
         }
         return false;
     }
 
 private:
+    // Every text view (a sheet, a first round, a history table) lays its
+    // empty document out in the application's default font when it is made,
+    // before it takes its own: the first view would load that font, a
+    // quarter of its window's first opening. Loading it is the first step;
+    // no text is drawn in it.
+    void loadDefaultFont()
+    {
+        QFontMetrics(QFont()).height();
+        QTimer::singleShot(0, this, &FirstFrameWatch::next);
+    }
+
+    // Then, for each font the windows draw with, the sample as text and the
+    // sample at each place between pixels: one step per turn.
     void next()
     {
         const std::vector<QFont> &fonts = windowFonts();
-        if (m_done >= fonts.size() || !m_home) {
+        constexpr int kStepsPerFont = 1 + kPlaceCount;
+        const size_t font = m_step / kStepsPerFont;
+        if (font >= fonts.size() || !m_home) {
             deleteLater();
             return;
         }
-        warmUp(fonts[m_done++], m_home->devicePixelRatioF());
+        const int step = int(m_step++ % kStepsPerFont);
+        const qreal ratio = m_home->devicePixelRatioF();
+        if (step == 0)
+            drawSample(fonts[font], ratio);
+        else
+            drawSampleAt(fonts[font], ratio, kPlaces[step - 1]);
         QTimer::singleShot(0, this, &FirstFrameWatch::next);
     }
 
     QPointer<QWidget> m_home;
-    size_t m_done = 0;
+    size_t m_step = 0;
 };
 
 } // namespace

@@ -12,10 +12,11 @@ const std::vector<QFont> &windowFonts();
 
 // Once the main window has shown its first frame, and while the person is
 // still looking at the map, loads the fonts of the other windows and draws
-// their letters once, one font per turn of the event loop. The first window
-// opened then finds its font files open and its letters drawn, as every
-// later opening does; a click that comes meanwhile waits for one font at
-// most (a few milliseconds).
+// their letters at every place between two pixels that Qt draws a letter
+// at, one small step per turn of the event loop. The first window opened
+// then finds its font files open and its letters drawn, as every later
+// opening does; a click that comes meanwhile waits for one step at most
+// (about a millisecond).
 void warmUpFontsAfterFirstFrame(QWidget *home);
 
 } // namespace zavevu

@@ -1,24 +1,26 @@
 #include "core/svgraster.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QImageReader>
 
 namespace zavevu::pictures {
 
+// Drawn through Qt's SVG image-format plug-in rather than QSvgRenderer
+// itself: the plug-in brings Qt SVG in the first time a picture is drawn
+// from its source, and every picture of the start path was drawn at build
+// time, so start-up never loads the library (its pages, its relocations).
+// The plug-in renders with QSvgRenderer, stretched to the asked size and
+// antialiased over transparency, as the image controls of the designs do.
 QImage rasterizeSvg(const QString &path, const QSize &device)
 {
-    QSvgRenderer svg(path);
-    if (!svg.isValid() || device.isEmpty())
+    if (device.isEmpty())
         return {};
-    QImage img(device, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    // Stretched to the control, as the image controls of the designs do.
-    svg.setAspectRatioMode(Qt::IgnoreAspectRatio);
-    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(device)));
-    p.end();
-    return img;
+    QImageReader reader(path, "svg");
+    reader.setAutoDetectImageFormat(false);
+    reader.setScaledSize(device);
+    const QImage img = reader.read();
+    if (img.size() != device)
+        return {};
+    return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QString prerenderedName(const QString &id, const QSize &device, bool opaque)

@@ -176,7 +176,10 @@ void ClickLabel::paintEvent(QPaintEvent *event)
 {
     // A label that takes the focus is painted where QLabel's document would
     // have put its caption; at the top, that is where plain painting puts it.
-    if (focusPolicy() != Qt::NoFocus && (alignment() & (Qt::AlignVCenter | Qt::AlignBottom)))
+    // A label without a caption (the main window's flags) has nothing to
+    // place: laying out its empty line would load its font for nothing.
+    if (focusPolicy() != Qt::NoFocus && (alignment() & (Qt::AlignVCenter | Qt::AlignBottom))
+        && !text().isEmpty())
         paintLoweredCaption();
     else
         QLabel::paintEvent(event);
