@@ -27,10 +27,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -89,6 +91,17 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// The program left to its own event loop for a while, as it is while the
+// person looks at the main window. QTest::qWait would nap 10 ms between
+// batches of events, and the program's idle work, one small step per turn
+// of the loop, would take ten times longer than it does.
+void idle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
 }
 
 // A left click on the centre of a control, delivered through its window as
@@ -203,7 +216,7 @@ void BenchZavevu::initTestCase()
     QVERIFY(QTest::qWaitForWindowExposed(home()));
     settle();
     if (qgetenv("ZAVEVU_BENCH_AT_ONCE") != "1")
-        QTest::qWait(qEnvironmentVariableIsSet("ZAVEVU_BENCH_IDLE_MS") ? qEnvironmentVariableIntValue("ZAVEVU_BENCH_IDLE_MS") : 500);
+        idle(qEnvironmentVariableIsSet("ZAVEVU_BENCH_IDLE_MS") ? qEnvironmentVariableIntValue("ZAVEVU_BENCH_IDLE_MS") : 500);
 }
 
 // Every run starts from the main window alone, idle.

@@ -81,57 +81,90 @@ void drawSampleAt(const QFont &font, qreal ratio, int sixtyFourths)
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
-class FirstFrameWatch : public QObject {
+// Long enough for a click that came meanwhile to have opened its window and
+// painted it: the warm-up steps aside for the person's own clicks and keys.
+constexpr int kStandAsideMs = 100;
+
+class WarmUp : public QObject {
 public:
-    explicit FirstFrameWatch(QWidget *home)
+    explicit WarmUp(QWidget *home)
         : QObject(home)
         , m_home(home)
     {
+        m_timer.setSingleShot(true);
+        connect(&m_timer, &QTimer::timeout, this, &WarmUp::step);
+        home->installEventFilter(this);
     }
 
-    bool eventFilter(QObject *, QEvent *event) override
+    ~WarmUp() override
     {
-        if (event->type() == QEvent::Paint) {
-            m_home->removeEventFilter(this);
-            QTimer::singleShot(kDelayMs, this, &FirstFrameWatch::loadDefaultFont);
+        if (qApp)
+            qApp->removeEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::Paint:
+            if (watched == m_home && !m_started) {
+                m_started = true;
+                m_home->removeEventFilter(this);
+                qApp->installEventFilter(this);
+                m_timer.start(kDelayMs);
+            }
+            break;
+        // A click or a key meanwhile is served first: the next step waits
+        // until its window has had time to open.
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::TouchBegin:
+        case QEvent::TouchEnd:
+            if (m_started)
+                m_timer.start(kStandAsideMs);
+            break;
+        default:
+            break;
         }
         return false;
     }
 
 private:
-    // Every text view (a sheet, a first round, a history table) lays its
-    // empty document out in the application's default font when it is made,
-    // before it takes its own: the first view would load that font, a
-    // quarter of its window's first opening. Loading it is the first step;
-    // no text is drawn in it.
-    void loadDefaultFont()
-    {
-        QFontMetrics(QFont()).height();
-        QTimer::singleShot(0, this, &FirstFrameWatch::next);
-    }
-
-    // Then, for each font the windows draw with, the sample as text and the
-    // sample at each place between pixels: one step per turn.
-    void next()
+    // Step 0: every text view (a sheet, a first round, a history table) lays
+    // its empty document out in the application's default font when it is
+    // made, before it takes its own: the first view would load that font, a
+    // quarter of its window's first opening. It is loaded; no text is drawn
+    // in it. Then, for each font the windows draw with, the sample as text
+    // and the sample at each place between pixels.
+    void step()
     {
         const std::vector<QFont> &fonts = windowFonts();
         constexpr int kStepsPerFont = 1 + kPlaceCount;
-        const size_t font = m_step / kStepsPerFont;
-        if (font >= fonts.size() || !m_home) {
+        if (!m_home || m_step > fonts.size() * kStepsPerFont) {
             deleteLater();
             return;
         }
-        const int step = int(m_step++ % kStepsPerFont);
+        const size_t at = m_step++;
         const qreal ratio = m_home->devicePixelRatioF();
-        if (step == 0)
-            drawSample(fonts[font], ratio);
-        else
-            drawSampleAt(fonts[font], ratio, kPlaces[step - 1]);
-        QTimer::singleShot(0, this, &FirstFrameWatch::next);
+        if (at == 0) {
+            QFontMetrics(QFont()).height();
+        } else {
+            const QFont &font = fonts[(at - 1) / kStepsPerFont];
+            const int place = int((at - 1) % kStepsPerFont);
+            if (place == 0)
+                drawSample(font, ratio);
+            else
+                drawSampleAt(font, ratio, kPlaces[place - 1]);
+        }
+        m_timer.start(0);
     }
 
     QPointer<QWidget> m_home;
+    QTimer m_timer;
     size_t m_step = 0;
+    bool m_started = false;
 };
 
 } // namespace
@@ -151,7 +184,7 @@ const std::vector<QFont> &windowFonts()
 
 void warmUpFontsAfterFirstFrame(QWidget *home)
 {
-    home->installEventFilter(new FirstFrameWatch(home));
+    new WarmUp(home);
 }
 
 } // namespace zavevu
