@@ -5,6 +5,8 @@
 //               ball button; "1º RONDA"; a tournament of the menu)
 //   pictures    the map, every poster and mascot at 1x and 2x, first drawn
 //               and drawn again
+//   search      the index made the first time and again; a query answered;
+//               a letter typed into the search window to its list painted
 // Run offscreen. With ZAVEVU_BENCH_SAMPLES=FILE every timed run is appended to
 // FILE as "test<TAB>row<TAB>nanoseconds", so that bench/openings.sh can give
 // medians and 99th percentiles; Qt Test itself reports one figure per row.
@@ -19,6 +21,8 @@
 #include "core/svgraster.h"
 #include "core/windows.h"
 #include "ui/bracket/layout.h"
+#include "ui/search/catalogue.h"
+#include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -27,6 +31,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHash>
+#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -191,6 +196,14 @@ private slots:
     void renderPicture();
 
     void idleMemory();
+
+    void lensToSearch();
+    void searchIndexFirst();
+    void searchIndexAgain();
+    void searchQuery_data();
+    void searchQuery();
+    void searchTyping_data();
+    void searchTyping();
 };
 
 // The program is left idle for half a second after start-up, as long as a
@@ -437,6 +450,99 @@ void BenchZavevu::renderPicture()
     record(ns);
 }
 
+// The search window's first frame from a click on the main window's lens.
+void BenchZavevu::lensToSearch()
+{
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(child(home(), QStringLiteral("imgBuscar")), QStringLiteral("frmBuscar")); }
+    record(ns);
+}
+
+// The index the first time in the process: the sheet files are read too.
+// Meant for a fresh process (bench/openings.sh runs it so).
+void BenchZavevu::searchIndexFirst()
+{
+    qint64 ns = 0;
+    QBENCHMARK_ONCE {
+        QElapsedTimer timer;
+        timer.start();
+        QVERIFY(search::Catalogue::instance().index().placeCount() > 0);
+        ns = timer.nsecsElapsed();
+    }
+    record(ns);
+}
+
+void BenchZavevu::searchIndexAgain()
+{
+    search::Catalogue::instance();
+    qint64 ns = 0;
+    QBENCHMARK_ONCE {
+        QElapsedTimer timer;
+        timer.start();
+        const search::Catalogue fresh;
+        ns = timer.nsecsElapsed();
+        QVERIFY(fresh.index().placeCount() > 0);
+    }
+    record(ns);
+}
+
+// Real queries: one letter, a common name, three words, nothing found.
+static void addQueryRows()
+{
+    QTest::addColumn<QString>("query");
+    QTest::newRow("one letter") << QStringLiteral("z");
+    QTest::newRow("common name") << QStringLiteral("brasil");
+    QTest::newRow("three words") << QStringLiteral("pele brasil 1970");
+    QTest::newRow("no match") << QStringLiteral("zidanne");
+}
+
+void BenchZavevu::searchQuery_data() { addQueryRows(); }
+
+// The index's answer alone, the first 500 results kept.
+void BenchZavevu::searchQuery()
+{
+    QFETCH(QString, query);
+    const search::Index &index = search::Catalogue::instance().index();
+    qint64 ns = 0;
+    QBENCHMARK_ONCE {
+        QElapsedTimer timer;
+        timer.start();
+        const search::Index::Answer answer = index.find(query, 500);
+        ns = timer.nsecsElapsed();
+        QVERIFY(answer.total >= 0);
+    }
+    record(ns);
+}
+
+void BenchZavevu::searchTyping_data() { addQueryRows(); }
+
+// The query typed letter by letter into the open search window, from an
+// empty field; each letter is one sample, from the key press to the frame
+// with the new results painted.
+void BenchZavevu::searchTyping()
+{
+    QFETCH(QString, query);
+    openSearch();
+    settle();
+    QWidget *window = windows::find(QStringLiteral("frmBuscar"));
+    QVERIFY(window && window->isVisible());
+    search::Catalogue::instance();
+    auto *field = child<QLineEdit>(window, QStringLiteral("txtBuscar"));
+    QVERIFY(field && field->hasFocus());
+    QBENCHMARK_ONCE {
+        for (const QChar c : query) {
+            FrameWatch watch(QStringLiteral("frmBuscar"));
+            QElapsedTimer timer;
+            timer.start();
+            QTest::keyClick(window->windowHandle(), c.toLatin1());
+            while (!watch.painted())
+                QCoreApplication::processEvents();
+            record(timer.nsecsElapsed());
+        }
+    }
+    QCOMPARE(field->text(), query);
+}
+
 namespace {
 long residentKb()
 {
@@ -453,7 +559,7 @@ long residentKb()
 // Not timed: the resident memory once the program has settled after start-up
 // (its idle work done), and once every window has been opened and closed
 // again (each bracket window, a first round, a sheet, the summary table, the
-// tournaments menu and each history table), printed as one line.
+// tournaments menu, each history table and the search), printed as one line.
 void BenchZavevu::idleMemory()
 {
     idle(1000);
@@ -476,6 +582,8 @@ void BenchZavevu::idleMemory()
                           child(menu, QStringLiteral("Label%1").arg(i))->geometry().center());
         settle();
     }
+    openSearch();
+    settle();
     closeAllBut({QStringLiteral("frmHome")});
     idle(1000);
     qInfo("idle memory: %ld kB resident once settled, %ld kB after every window was opened and closed",

@@ -2,7 +2,11 @@
 # Runs bench_zavevu offscreen (Release) and prints, per measured row, the
 # number of timed runs, the median, the 99th percentile (nearest rank) and the
 # largest, in milliseconds, with the targets of the openings: under 8 ms median
-# and 16 ms at the 99th percentile; all 270 sheets composed in under 1 ms.
+# and 16 ms at the 99th percentile; all 270 sheets composed in under 1 ms; a
+# letter typed into the search window to its list painted in under 4 ms
+# median and 16 ms at the 99th percentile; the search index made the first
+# time in a fresh process in at most 20 ms (the searchIndexFirst row of the
+# first openings).
 #   bench/openings.sh [BUILD_DIR [RUNS [FRESH]]]   defaults: build-bench, 100, 20
 # Last, not timed: the resident memory once the program has settled after
 # start-up, and once every window has been opened and closed (idleMemory).
@@ -31,14 +35,15 @@ run() { ZAVEVU_BENCH_SAMPLES=$1 "$bench" "${@:2}" >"$1.log" 2>&1 || { cat "$1.lo
 
 load_before=$(cut -d' ' -f1 /proc/loadavg)
 openings=(flagToBracket flagRefillsBracket ballToSheet ballRefillsSheet firstRoundButton
-          trophyToSummary globeToMenu menuToHistory menuRefillsHistory)
+          trophyToSummary globeToMenu menuToHistory menuRefillsHistory lensToSearch)
 run "$samples/openings.tsv" -median "$runs" "${openings[@]}"
+run "$samples/search.tsv" -median "$runs" searchIndexAgain searchQuery searchTyping
 run "$samples/sheets.tsv" composeAllSheets
 run "$samples/pictures.tsv" -median 10 renderPicture
 
 # The first opening of each kind in a fresh process, after start-up.
 firsts=(flagToBracket:1930 flagToBracket:1986 ballToSheet:1986 firstRoundButton:1986
-        trophyToSummary globeToMenu menuToHistory:Label1)
+        trophyToSummary globeToMenu menuToHistory:Label1 lensToSearch searchIndexFirst)
 first_openings() {
   local out=$1 row
   : >"$out"
@@ -78,10 +83,19 @@ header "opening (click to painted frame)"
 summarise 8 16 <"$samples/openings.tsv"
 echo
 header "first opening, 0.5 s after start-up (fresh processes)"
-summarise 8 16 <"$samples/first.tsv"
+grep -v '^searchIndexFirst' "$samples/first.tsv" | summarise 8 16
+echo
+header "search index made the first time (fresh processes)"
+grep '^searchIndexFirst' "$samples/first.tsv" | summarise 20 1000
 echo
 header "first opening, clicked as the main window shows"
-summarise 8 16 <"$samples/first-at-once.tsv"
+grep -v '^searchIndexFirst' "$samples/first-at-once.tsv" | summarise 8 16
+echo
+header "search: a letter typed to the list painted"
+grep '^searchTyping' "$samples/search.tsv" | summarise 4 16
+echo
+header "search: the index's answer alone; the index made again"
+grep -v '^searchTyping' "$samples/search.tsv" | summarise "" ""
 echo
 header "all 270 sheets composed (one pass)"
 summarise 1 1000 <"$samples/sheets.tsv"

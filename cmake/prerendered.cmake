@@ -12,11 +12,15 @@
 #   bitmap:N  each poster and mascot at the size of its bracket window's
 #             Image1 and Image2 (ui/bracket/layouts), 1x and 2x
 #   icon:2    the globe of the champion button, 37 x 31
-# The main window's first frame reads the 1x map and the window icon: they
-# go in a resource of their own, so that their bytes lie together. Mapped
-# pages come into memory a whole page-cache folio at a time (up to 512 kB
-# here), and a few small icons scattered among the posters brought in a
-# megabyte of pictures that start-up never shows.
+#   lens      the main window's search (imgBuscar), 24 x 24 at 1x and 2x
+# The main window's first frame reads the 1x map, the window icon and the
+# lens: they go in a resource of their own, so that their bytes lie
+# together. Mapped pages come into memory a whole page-cache folio at a time
+# (up to 512 kB here), and a few small icons scattered among the posters
+# brought in a megabyte of pictures that start-up never shows. For the same
+# reason the start resource is linked after the other: every start-up reads
+# its lookup tables, which follow its data, and placed before the posters
+# they brought the first half megabyte of posters with them.
 function(zavevu_add_prerendered target)
   set(out ${CMAKE_CURRENT_BINARY_DIR}/prerendered)
   set(root ${CMAKE_CURRENT_SOURCE_DIR}/resources)
@@ -25,6 +29,7 @@ function(zavevu_add_prerendered target)
   foreach(entry
       "start|map|map/map.svg|opaque|575x387"
       "start|icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64"
+      "start|lens|icons/lens.svg|alpha|24x24"
       "later|map|map/map.svg|opaque|1150x774"
       "later|bitmap:1930|posters/1930.svg|alpha|81x79;162x158"
       "later|bitmap:1934|posters/1934.svg|alpha|79x71;158x142"
@@ -55,7 +60,8 @@ function(zavevu_add_prerendered target)
       "later|bitmap:90|mascots/90.svg|alpha|65x59;130x118"
       "later|bitmap:94|mascots/94.svg|alpha|65x59;130x118"
       "later|bitmap:98|mascots/98.svg|alpha|65x59;130x118"
-      "later|icon:2|icons/globe.svg|alpha|37x31;74x62")
+      "later|icon:2|icons/globe.svg|alpha|37x31;74x62"
+      "later|lens|icons/lens.svg|alpha|48x48")
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 group)
     list(GET fields 1 id)
@@ -87,8 +93,8 @@ function(zavevu_add_prerendered target)
     endif()
   endforeach()
   set_source_files_properties(${start_files} ${files} PROPERTIES GENERATED TRUE)
-  qt_add_resources(${target} zavevu_prerendered_start PREFIX "/prerendered" BASE ${out}
-    BIG_RESOURCES OPTIONS --no-compress FILES ${start_files})
   qt_add_resources(${target} zavevu_prerendered PREFIX "/prerendered" BASE ${out}
     BIG_RESOURCES OPTIONS --no-compress FILES ${files})
+  qt_add_resources(${target} zavevu_prerendered_start PREFIX "/prerendered" BASE ${out}
+    BIG_RESOURCES OPTIONS --no-compress FILES ${start_files})
 endfunction()

@@ -7,6 +7,8 @@ file(GLOB ZAVEVU_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/content/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/content/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/content/brackets/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/content/search/*.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/content/search/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/ui/*/*.cpp

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QRegularExpression>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -308,6 +309,27 @@ QString composeSheet(int edition, int key)
 {
     const SheetRecord *r = findSheet(edition, key);
     return r ? composeSheet(*r) : QString();
+}
+
+namespace {
+// A score line as it is read out: single blanks, and one either side of the
+// dash ("CUBA 3 -RUMANIA 3" would be read as a minus).
+QString evened(const QString &scoreLine)
+{
+    static const QRegularExpression dash(QStringLiteral("\\s*-\\s*"));
+    return scoreLine.simplified().replace(dash, QStringLiteral(" - "));
+}
+} // namespace
+
+QString sheetResult(int edition, int key)
+{
+    const SheetRecord *r = findSheet(edition, key);
+    if (!r || r->kind == SheetKind::Summary || r->kind == SheetKind::Champion)
+        return {};
+    QString result = evened(r->field(QStringLiteral("score")));
+    if (r->kind == SheetKind::Replay)
+        result += QStringLiteral(", desempate: ") + evened(r->field(QStringLiteral("replay")));
+    return result;
 }
 
 QString composeSheet(const SheetRecord &r)

@@ -36,6 +36,13 @@ QStringList sheetCatalogueErrors();
 QString composeSheet(int edition, int key);
 QString composeSheet(const SheetRecord &record);
 
+// The result a match sheet reports, to name what opens it: its score line
+// with its blanks evened out, and after a drawn match replayed the replay's
+// ("ITALIA 1 - ESPAÑA 1, desempate: ITALIA 1 - ESPAÑA 0"). Empty when the
+// edition has no match sheet under the key (the summary and champion sheets
+// report none).
+QString sheetResult(int edition, int key);
+
 // Parses one file's text; used by the catalogue and by tests with fixtures.
 std::vector<SheetRecord> parseSheets(const QString &text, const QString &source, QStringList *errors);
 

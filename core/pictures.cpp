@@ -12,6 +12,7 @@ namespace zavevu::pictures {
 QString bitmap(int number) { return QStringLiteral("bitmap:%1").arg(number); }
 QString icon(int number) { return QStringLiteral("icon:%1").arg(number); }
 QString map() { return QStringLiteral("map"); }
+QString lens() { return QStringLiteral("lens"); }
 QString empty() { return {}; }
 
 QString sourcePath(const QString &id)
@@ -23,6 +24,8 @@ QString sourcePath(const QString &id)
         path = QStringLiteral(":/resources/icons/ball.svg");
     } else if (id == QLatin1String("icon:2")) {
         path = QStringLiteral(":/resources/icons/globe.svg");
+    } else if (id == QLatin1String("lens")) {
+        path = QStringLiteral(":/resources/icons/lens.svg");
     } else if (id.startsWith(QLatin1String("bitmap:"))) {
         bool ok = false;
         const int n = id.mid(7).toInt(&ok);

@@ -19,6 +19,7 @@ namespace {
 struct Registry {
     QHash<QString, Factory> factories;
     QHash<QString, QPointer<QWidget>> open;
+    std::function<void(QWidget *)> finish;
 };
 
 Registry &registry()
@@ -51,6 +52,11 @@ void registerWindow(const QString &name, Factory factory)
     registry().factories.insert(name, std::move(factory));
 }
 
+void setFinisher(std::function<void(QWidget *)> finish)
+{
+    registry().finish = std::move(finish);
+}
+
 QWidget *find(const QString &name)
 {
     return registry().open.value(name).data();
@@ -70,6 +76,8 @@ QWidget *load(const QString &name)
     if (!drawncaptions::coversWindow(name))
         FontDatabaseLoad::waitUntilReady();
     QWidget *w = factory();
+    if (registry().finish)
+        registry().finish(w);
     w->installEventFilter(new ForgetOnClose(w));
     closeWhenDestroyedOutside();
     registry().open.insert(name, w);

@@ -13,6 +13,10 @@ using Factory = std::function<QWidget *()>;
 
 void registerWindow(const QString &name, Factory factory);
 
+// What every window gets once its factory has built it (the program's
+// shortcuts).
+void setFinisher(std::function<void(QWidget *)> finish);
+
 // The open window of that name, or nullptr.
 QWidget *find(const QString &name);
 

@@ -4,9 +4,14 @@
 // every test from a program with no window open.
 #include "core/editions.h"
 #include "core/module1.h"
+#include "core/start.h"
+#include "core/widgets/clicklabel.h"
+#include "core/widgets/picturebox.h"
 #include "core/windows.h"
 #include "ui/registerwindows.h"
+#include "ui/tournaments/tournaments.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
@@ -74,6 +79,40 @@ inline QWidget *openEdition(int edition)
     zavevu::openBracket();
     QApplication::processEvents();
     return zavevu::windows::find(QLatin1String(zavevu::bracketWindowFor(edition)));
+}
+
+// The windows a user reaches from the main window, for openWindow.
+constexpr int kHome = 0, kSummary = -1, kTournaments = -2;
+
+// Opens a window as a user would reach it: kHome, kSummary, kTournaments or
+// the bracket window of an edition.
+inline QWidget *openWindow(int which)
+{
+    zavevu::registerWindows();
+    QWidget *w = nullptr;
+    if (which == kHome) {
+        w = zavevu::start();
+    } else if (which == kSummary) {
+        w = zavevu::windows::load(QStringLiteral("frmFIFA"));
+        zavevu::windows::showInFront(w);
+    } else if (which == kTournaments) {
+        zavevu::openTournamentsMenu();
+        w = window(QStringLiteral("frmTorneos"));
+    } else {
+        w = openEdition(which);
+    }
+    QApplication::processEvents();
+    return w;
+}
+
+// Whether a click on the control does something.
+inline bool clickable(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const zavevu::ClickLabel *>(w))
+        return label->isClickable();
+    if (auto *picture = qobject_cast<const zavevu::PictureBox *>(w))
+        return picture->isClickable();
+    return qobject_cast<const QAbstractButton *>(w);
 }
 
 } // namespace testing

@@ -21,8 +21,6 @@ using namespace zavevu;
 
 namespace {
 
-constexpr int kHome = 0, kSummary = -1, kTournaments = -2;
-
 QString nameOf(const QWidget *w) { return w ? w->objectName() : QStringLiteral("<none>"); }
 
 // A key as the window system delivers it: to the window's focus widget.
@@ -39,36 +37,6 @@ bool tabTo(QWidget *window, QWidget *target)
     for (int i = 0; i < 100 && window->focusWidget() != target; ++i)
         press(window, Qt::Key_Tab);
     return window->focusWidget() == target;
-}
-
-// Opens a window as a user would reach it: kHome, kSummary, kTournaments or
-// the bracket window of an edition.
-QWidget *openWindow(int which)
-{
-    registerWindows();
-    QWidget *w = nullptr;
-    if (which == kHome) {
-        w = start();
-    } else if (which == kSummary) {
-        w = windows::load(QStringLiteral("frmFIFA"));
-        windows::showInFront(w);
-    } else if (which == kTournaments) {
-        openTournamentsMenu();
-        w = window(QStringLiteral("frmTorneos"));
-    } else {
-        w = openEdition(which);
-    }
-    QApplication::processEvents();
-    return w;
-}
-
-bool clickable(const QWidget *w)
-{
-    if (auto *label = qobject_cast<const ClickLabel *>(w))
-        return label->isClickable();
-    if (auto *picture = qobject_cast<const PictureBox *>(w))
-        return picture->isClickable();
-    return qobject_cast<const QAbstractButton *>(w);
 }
 
 QString spokenName(QWidget *w)
@@ -331,18 +299,27 @@ void Keyboard::picturesAreNamedForTheEdition_data()
     QTest::addColumn<QString>("controlName");
     QTest::addColumn<QString>("name");
 
-    QTest::newRow("1986 poster") << 0 << 13 << "Image1" << "Cartel del Mundial 1986";
-    QTest::newRow("1986 mascot") << 0 << 13 << "Image2" << "Mascota del Mundial 1986";
-    QTest::newRow("1986 champion") << 0 << 13 << "Image4" << "Ficha del campeón";
-    QTest::newRow("1986 ball") << 0 << 13 << "Image3(14)" << "Ficha del partido";
+    QTest::newRow("1986 poster") << 0 << 13 << "Image1" << "Resumen del Mundial 1986 (cartel)";
+    QTest::newRow("1986 mascot") << 0 << 13 << "Image2" << "Resumen del Mundial 1986 (mascota)";
+    QTest::newRow("1986 champion") << 0 << 13 << "Image4" << "Campeón del Mundial 1986";
+    QTest::newRow("1986 final ball") << 0 << 13 << "Image3(14)" << "Ficha: ARGENTINA 3 - ALEMANIA FED 2";
     QTest::newRow("1986 button") << 0 << 13 << "Command1" << "1º RONDA";
     QTest::newRow("1986 standings") << 0 << 13 << "Label1(30)" << "1º ARGENTINA";
-    QTest::newRow("1934 empty mascot place") << 0 << 2 << "Image2" << "Resumen del Mundial";
-    QTest::newRow("1930 champion is Image2") << 0 << 1 << "Image2" << "Ficha del campeón";
+    QTest::newRow("1934 empty mascot place") << 0 << 2 << "Image2" << "Resumen del Mundial 1934 (sin mascota)";
+    QTest::newRow("1934 replayed match") << 0 << 2 << "Image3(8)"
+                                          << "Ficha: ITALIA 1 - ESPAÑA 1, desempate: ITALIA 1 - ESPAÑA 0";
+    QTest::newRow("1938 dash without blanks") << 0 << 3 << "Image3(6)"
+                                              << "Ficha: CUBA 3 - RUMANIA 3, desempate: CUBA 2 - RUMANIA 1";
+    QTest::newRow("1938 walkover") << 0 << 3 << "Image3(7)" << "Ficha: SUECIA - AUSTRIA";
+    QTest::newRow("2006, no sheets") << 0 << 18 << "Image3(14)" << "Ficha del partido 15, sin datos";
+    QTest::newRow("1930 champion is Image2") << 0 << 1 << "Image2" << "Campeón del Mundial 1930";
+    QTest::newRow("1930 semi-final") << 0 << 1 << "Image3(16)" << "Ficha: ARGENTINA 6 - EE.UU 1";
     QTest::newRow("1930 match label") << 0 << 1 << "Label1(0)" << "RUMANIA - 3 vs PERU - 1";
-    QTest::newRow("1954 poster after 1970") << 9 << 5 << "Image1" << "Cartel del Mundial 1954";
-    QTest::newRow("1954 mascot after 1970") << 9 << 5 << "Image2" << "Resumen del Mundial";
-    QTest::newRow("1970 mascot after 1954") << 5 << 9 << "Image2" << "Mascota del Mundial 1970";
+    QTest::newRow("1954 poster after 1970") << 9 << 5 << "Image1" << "Resumen del Mundial 1954 (cartel)";
+    QTest::newRow("1954 mascot after 1970") << 9 << 5 << "Image2" << "Resumen del Mundial 1954 (sin mascota)";
+    QTest::newRow("1954 ball after 1970") << 9 << 5 << "Image3(0)" << "Ficha: ALEMANIA FED 2 - YUGOSLAVIA 0";
+    QTest::newRow("1970 mascot after 1954") << 5 << 9 << "Image2" << "Resumen del Mundial 1970 (mascota)";
+    QTest::newRow("1970 ball after 1954") << 5 << 9 << "Image3(0)" << "Ficha: BRASIL 4 - PERU 2";
     QTest::newRow("1986 flag") << 0 << kHome << "Label3(12)" << "MEXICO 1986";
     QTest::newRow("2006 flag") << 0 << kHome << "Label3(17)" << "ALEMANIA 2006";
 }
@@ -359,8 +336,11 @@ void Keyboard::picturesAreNamedForTheEdition()
     QWidget *w = openWindow(edition);
     QWidget *target = control(w, controlName);
     QVERIFY(target);
-    QCOMPARE(target->accessibleName(), name);
     QCOMPARE(spokenName(target), name);
+    // A ball's name is made when a reader asks; every other name is also the
+    // control's own.
+    if (!target->objectName().startsWith(QLatin1String("Image3(")))
+        QCOMPARE(target->accessibleName(), name);
 }
 
 // What is wrong with a window's controls for a keyboard or a screen reader:
@@ -376,7 +356,7 @@ static QString keyboardProblem(QWidget *w)
         if (clickable(c)) {
             if (!takesTab)
                 return where + QStringLiteral(" takes no Tab focus");
-            if (c->accessibleName().isEmpty() || spokenName(c).trimmed().isEmpty())
+            if (spokenName(c).trimmed().isEmpty())
                 return where + QStringLiteral(" has no name");
         } else if ((qobject_cast<ClickLabel *>(c) || qobject_cast<PictureBox *>(c)) && takesTab) {
             return where + QStringLiteral(" does nothing but takes the focus");

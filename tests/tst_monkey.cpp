@@ -234,7 +234,8 @@ static void closeByBox(QWidget *window)
 
 // One cycle opens every window by the user's own clicks: each bracket window
 // for every one of its editions, with a sheet and the first round, the
-// summary table, the tournaments menu with each of its tables; and closes
+// summary table, the tournaments menu with each of its tables, the search
+// with a sheet it finds; and closes
 // each one again by its close box or close label. The about box ends it, and
 // the program starts anew. After one cycle every picture and text the
 // program has has been shown once, so later cycles must cost no memory.
@@ -277,6 +278,15 @@ void MonkeyTest::cycleOnce(int cycle)
         press(control(menu, QStringLiteral("Label%1").arg(label)));
     closeByBox(openWindow("frmLigas"));
     QVERIFY(!openWindow("frmTorneos"));
+
+    press(control(home, "imgBuscar"));
+    QWidget *search = openWindow("frmBuscar");
+    QVERIFY(search);
+    QTest::sendKeyEvent(QTest::Click, search->windowHandle(), Qt::Key_unknown, QStringLiteral("pele"), {});
+    QTest::keyClick(search->windowHandle(), Qt::Key_Return);
+    settle();
+    closeByBox(openWindow("frmPartido"));
+    closeByBox(search);
 
     press(control(table, "Label3"));
     QVERIFY(!openWindow("frmFIFA"));

@@ -42,6 +42,7 @@ void Pictures::everyPictureDraws_data()
     }
     QTest::newRow("ball icon") << pictures::icon(1) << QSize(24, 24);
     QTest::newRow("globe icon") << pictures::icon(2) << QSize(37, 31);
+    QTest::newRow("lens") << pictures::lens() << QSize(24, 24);
     QTest::newRow("map") << pictures::map() << QSize(575, 387);
 }
 
@@ -210,6 +211,7 @@ void Pictures::shownSizesWereDrawnAtBuildTime_data()
     QList<std::pair<QString, QSize>> shown;
     shown << std::pair{pictures::map(), map->size()};
     shown << std::pair{pictures::icon(1), QSize(24, 24)}; // the ball buttons
+    shown << std::pair{pictures::lens(), control(home, QStringLiteral("imgBuscar"))->size()};
     for (const Edition &e : editions()) {
         const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow);
         QVERIFY(layout);

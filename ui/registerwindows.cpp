@@ -1,9 +1,11 @@
 #include "ui/registerwindows.h"
 
 #include "core/editions.h"
+#include "core/widgets/accessibility.h"
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
 #include "ui/front/summarywindow.h"
+#include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -15,6 +17,7 @@ void registerWindows()
     if (done)
         return;
     done = true;
+    accessibility::install();
     windows::registerWindow(QStringLiteral("frmFIFA"), createSummaryWindow);
     windows::registerWindow(QStringLiteral("frmPartido"), createMatchSheetWindow);
     for (const char *name : kBracketWindows) {
@@ -22,6 +25,8 @@ void registerWindows()
             windows::registerWindow(QLatin1String(name), [layout] { return new BracketWindow(*layout); });
     }
     registerTournamentWindows();
+    windows::registerWindow(QStringLiteral("frmBuscar"), createSearchWindow);
+    windows::setFinisher(addSearchShortcut);
 }
 
 } // namespace zavevu

@@ -151,7 +151,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     if (m_click.release(event, rect()))
-        emit clicked();
+        click();
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
@@ -165,7 +165,7 @@ void ClickLabel::keyPressEvent(QKeyEvent *event)
 {
     if (focusPolicy() != Qt::NoFocus && ClickTracker::isActivationKey(event)) {
         event->accept();
-        emit clicked();
+        click();
         return;
     }
     QLabel::keyPressEvent(event);

@@ -31,6 +31,9 @@ public:
 
     // Whether a click does anything: something listens to clicked().
     bool isClickable() const;
+    // Does what a click does; the mouse, the keyboard and a screen reader's
+    // press all come here.
+    void click() { emit clicked(); }
 
 signals:
     void clicked();

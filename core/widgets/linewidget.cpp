@@ -1,6 +1,7 @@
 #include "core/widgets/linewidget.h"
 
 #include "core/twips.h"
+#include "core/widgets/accessibility.h"
 
 #include <QPainter>
 #include <algorithm>
@@ -12,6 +13,7 @@ LineWidget::LineWidget(const QString &name, int x1, int y1, int x2, int y2, QWid
 {
     setObjectName(name);
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    accessibility::present(this, accessibility::Presentation::Hidden);
     const int left = px(std::min(x1, x2)), top = px(std::min(y1, y2));
     const int right = px(std::max(x1, x2)), bottom = px(std::max(y1, y2));
     setGeometry(left, top, std::max(1, right - left), std::max(1, bottom - top));

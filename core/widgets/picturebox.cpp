@@ -73,7 +73,7 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     event->accept();
     if (m_click.release(event, rect()))
-        emit clicked();
+        click();
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
@@ -86,7 +86,7 @@ void PictureBox::keyPressEvent(QKeyEvent *event)
 {
     if (ClickTracker::isActivationKey(event)) {
         event->accept();
-        emit clicked();
+        click();
         return;
     }
     QWidget::keyPressEvent(event);

@@ -3,6 +3,7 @@
 #include "core/widgets/clicktracker.h"
 
 #include <QWidget>
+#include <functional>
 
 namespace zavevu {
 
@@ -22,6 +23,15 @@ public:
 
     // Whether a click does anything: something listens to clicked().
     bool isClickable() const;
+    // Does what a click does; the mouse, the keyboard and a screen reader's
+    // press all come here.
+    void click() { emit clicked(); }
+
+    // The name a screen reader says for the picture, made by `source` each
+    // time one asks: for a name drawn from content that is read only on
+    // demand. Without a source it is the accessible name.
+    void setSpokenName(std::function<QString()> source) { m_spokenName = std::move(source); }
+    QString spokenName() const { return m_spokenName ? m_spokenName() : accessibleName(); }
 
 signals:
     void clicked();
@@ -38,6 +48,7 @@ private:
     void drawPicture(const QPixmap &pm, const QRegion &region);
 
     QString m_picture;
+    std::function<QString()> m_spokenName;
     ClickTracker m_click;
 };
 

@@ -6,11 +6,6 @@ set -euo pipefail
 for cmd in Xvfb openbox xdotool; do
   command -v "$cmd" >/dev/null || { echo "missing $cmd (scripts/deps.sh test installs it)"; exit 1; }
 done
-display=""
-for n in $(seq 91 140); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free X display"; exit 1; }
 workdir=$(mktemp -d)
 cleanup() {
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
@@ -19,13 +14,20 @@ cleanup() {
   rm -rf "$workdir"
 }
 trap cleanup EXIT
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$workdir/xvfb.log" 2>&1 &
+# The server picks a free display itself and writes its number once it
+# takes connections: no race with another run choosing the same number.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
 x_pid=$!
-export DISPLAY="$display"
-for _ in $(seq 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+for _ in $(seq 600); do
+  [ -s "$workdir/display" ] && break
+  kill -0 "$x_pid" 2>/dev/null || break
+  sleep 0.05
+done
+[ -s "$workdir/display" ] || { echo "Xvfb did not start:"; cat "$workdir/xvfb.log"; exit 1; }
+export DISPLAY=":$(head -n 1 "$workdir/display")"
 HOME="$workdir" openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
+for _ in $(seq 400); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
@@ -37,7 +39,7 @@ status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   # What the window manager said, for a failure that comes from it.
-  echo "--- openbox on $display ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone)):"
+  echo "--- openbox on $DISPLAY ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone)):"
   cat "$workdir/openbox.log"
 fi
 exit "$status"

@@ -8,9 +8,13 @@
 #include "core/module1.h"
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
+#include "ui/search/catalogue.h"
+#include "ui/search/resultsmodel.h"
 
+#include <QAbstractItemView>
 #include <QClipboard>
 #include <QHash>
+#include <QLineEdit>
 #include <QMap>
 #include <QPointer>
 
@@ -74,6 +78,8 @@ public:
         for (QWidget *w : visibleWindows()) {
             if (isBracketWindow(w->objectName()))
                 checkBracket(w, errors);
+            else if (w->objectName() == QLatin1String("frmBuscar"))
+                checkSearch(w, errors);
             else if (textViews(w).isEmpty())
                 checkUnchanged(w, errors);
             for (QTextEdit *view : textViews(w))
@@ -120,6 +126,38 @@ private:
         const QString diff = firstDifference(snapshot(w), m_brackets.value(number));
         if (!diff.isEmpty())
             errors << QStringLiteral("%1 for %2 %3").arg(w->objectName()).arg(e->year).arg(diff);
+    }
+
+    // The search window lists the results of what its field holds, as
+    // the index gives them, and its status line counts them.
+    void checkSearch(QWidget *w, QStringList &errors) const
+    {
+        using namespace zavevu::search;
+        auto *field = w->findChild<QLineEdit *>(QStringLiteral("txtBuscar"));
+        auto *list = w->findChild<QAbstractItemView *>(QStringLiteral("lstResultados"));
+        auto *status = w->findChild<QLabel *>(QStringLiteral("lblEstado"));
+        if (!field || !list || !list->model() || !status) {
+            errors << QStringLiteral("frmBuscar lacks its field, its results or its status line");
+            return;
+        }
+        const QString query = field->text();
+        const Index &index = Catalogue::instance().index();
+        const Index::Answer answer =
+            query.trimmed().isEmpty() ? Index::Answer{} : index.find(query, ResultsModel::kShownAtMost);
+        const QAbstractItemModel *model = list->model();
+        const QString where = QStringLiteral("frmBuscar for \"%1\"").arg(oneLine(query));
+        if (model->rowCount() != int(answer.hits.size())) {
+            errors << QStringLiteral("%1 lists %2 results, not %3").arg(where).arg(model->rowCount()).arg(answer.hits.size());
+            return;
+        }
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (model->index(row, 0).data().toString() != index.resultText(answer.hits[size_t(row)])) {
+                errors << QStringLiteral("%1 shows another result in row %2").arg(where).arg(row);
+                break;
+            }
+        }
+        if (status->text() != statusText(query, answer.total, qsizetype(answer.hits.size())))
+            errors << QStringLiteral("%1 says \"%2\"").arg(where, status->text());
     }
 
     // A window with no text to show keeps every control as it first was.

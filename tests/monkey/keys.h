@@ -53,6 +53,7 @@ inline std::vector<Key> keyboard()
     keys.push_back({Qt::Key_Menu, none, {}, QStringLiteral("Menu")});
     keys.push_back({Qt::Key_F4, alt, {}, QStringLiteral("Alt+F4")});
     keys.push_back({Qt::Key_F1, none, {}, QStringLiteral("F1")});
+    keys.push_back({Qt::Key_F, ctrl, QStringLiteral("\x06"), QStringLiteral("Ctrl+F")});
     return keys;
 }
 

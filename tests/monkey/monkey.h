@@ -8,6 +8,7 @@
 #include "keys.h"
 #include "rng.h"
 
+#include <QAbstractItemView>
 #include <QPointer>
 #include <QThread>
 #include <QTimer>
@@ -53,8 +54,10 @@ public:
             doubleClick();
         else if (roll < 86)
             pressOnly();
-        else if (roll < 92)
+        else if (roll < 91)
             releaseOnly();
+        else if (roll < 96)
+            searchSomething();
         else
             moveAround();
     }
@@ -354,6 +357,98 @@ private:
             record(QStringLiteral("QWidget::close on %1").arg(w->objectName()));
             w->close();
         }
+    }
+
+    // The search as a user uses it: opened by Ctrl+F in any window or by the
+    // lens, a query typed (a name, a year, an abbreviation, or anything at
+    // all), then the results walked and one opened, or the field cleared.
+    void searchSomething()
+    {
+        QPointer<QWidget> search = zavevu::windows::find(QStringLiteral("frmBuscar"));
+        if (!search || !search->isVisible() || m_rng.percent(10)) {
+            openSearch();
+            search = zavevu::windows::find(QStringLiteral("frmBuscar"));
+            if (!search || !search->isVisible())
+                return;
+        }
+        const QString query = randomQuery();
+        record(QStringLiteral("type \"%1\" into frmBuscar (focus %2)")
+                   .arg(oneLine(query), describe(search->focusWidget())));
+        for (const QString &piece : typedPieces(query))
+            if (search && search->isVisible())
+                QTest::sendKeyEvent(QTest::Click, search->windowHandle(), Qt::Key_unknown, piece, {});
+        for (int i = m_rng.below(4); i > 0 && search && search->isVisible(); --i)
+            sendKey(search, m_rng.percent(70) ? Key{Qt::Key_Down, {}, {}, QStringLiteral("Down")}
+                                              : Key{Qt::Key_PageDown, {}, {}, QStringLiteral("PageDown")});
+        if (!search || !search->isVisible())
+            return;
+        const int roll = m_rng.below(100);
+        if (roll < 45)
+            sendKey(search, {Qt::Key_Return, {}, QStringLiteral("\r"), QStringLiteral("Return")});
+        else if (roll < 70)
+            doubleClickResult(search);
+        else if (roll < 85)
+            sendKey(search, {Qt::Key_Escape, {}, QStringLiteral("\x1b"), QStringLiteral("Escape")});
+    }
+
+    void openSearch()
+    {
+        QWidget *home = zavevu::windows::find(QStringLiteral("frmHome"));
+        QWidget *lens = home ? home->findChild<QWidget *>(QStringLiteral("imgBuscar")) : nullptr;
+        if (lens && lens->isVisible() && m_rng.percent(40)) {
+            Target t{home, pointIn(reachableRect(lens)), describe(lens)};
+            record(QStringLiteral("click left on %1 -> %2").arg(where(t), under(t)));
+            QTest::mouseClick(home->windowHandle(), Qt::LeftButton, {}, t.pos);
+            return;
+        }
+        const QList<QWidget *> windows = visibleWindows();
+        if (!windows.isEmpty())
+            sendKey(m_rng.pick(windows), {Qt::Key_F, Qt::ControlModifier, QStringLiteral("\x06"), QStringLiteral("Ctrl+F")});
+    }
+
+    QString randomQuery()
+    {
+        static const QStringList words = {
+            QStringLiteral("pele"), QStringLiteral("Pelé"), QStringLiteral("brasil"), QStringLiteral("1970"),
+            QStringLiteral("urss"), QStringLiteral("ee.uu"), QStringLiteral("müller"), QStringLiteral("MARACANÁ"),
+            QStringLiteral("grupo 3"), QStringLiteral("copa"), QStringLiteral("real madrid"), QStringLiteral("1966"),
+            QStringLiteral("19660"), QStringLiteral("a"), QStringLiteral("z"), QStringLiteral("españa 1982"),
+            QStringLiteral("xyzzy"), QStringLiteral("⚽🏆"), QStringLiteral("مرحبا"), QStringLiteral("\x01\t\x7f"),
+            QStringLiteral("  ")};
+        const int roll = m_rng.below(100);
+        if (roll < 70)
+            return m_rng.pick(words);
+        QString any;
+        for (int i = roll < 90 ? 1 + m_rng.below(12) : 100 + m_rng.below(400); i > 0; --i)
+            any += QChar(char16_t(m_rng.percent(60) ? 'a' + m_rng.below(26) : 1 + m_rng.below(0xFFFE)));
+        return any;
+    }
+
+    // A short query a letter at a time, as typed; a long one at once, as
+    // pasted.
+    static QStringList typedPieces(const QString &query)
+    {
+        if (query.size() > 40)
+            return {query};
+        QStringList pieces;
+        for (const QChar c : query)
+            pieces << QString(c);
+        return pieces;
+    }
+
+    void doubleClickResult(QWidget *search)
+    {
+        auto *list = search->findChild<QAbstractItemView *>(QStringLiteral("lstResultados"));
+        if (!list || !list->model() || list->model()->rowCount() == 0)
+            return;
+        const QModelIndex index = list->model()->index(m_rng.below(list->model()->rowCount()), 0);
+        list->scrollTo(index);
+        const QRect row = list->visualRect(index) & list->viewport()->rect();
+        if (row.isEmpty())
+            return;
+        Target t{search, list->viewport()->mapTo(search, row.center()), describe(list)};
+        record(QStringLiteral("double-click left on %1 (row %2) -> %3").arg(where(t)).arg(index.row()).arg(under(t)));
+        QTest::mouseDClick(search->windowHandle(), Qt::LeftButton, {}, t.pos);
     }
 
     struct Typed {

@@ -1,18 +1,21 @@
 // Renders the program's windows and pictures to PNG files, offscreen, so
 // that they can be looked at without a desktop.
 //   render DIR [SCALE]   main window, summary table, one bracket window per
-//                        edition, a match sheet, and contact sheets of the
-//                        posters and mascots, at SCALE (1 or 2)
+//                        edition, a match sheet, the search window empty and
+//                        with results, and contact sheets of the posters and
+//                        mascots, at SCALE (1 or 2)
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"
 #include "core/start.h"
 #include "core/windows.h"
+#include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
 #include <cstdio>
@@ -87,6 +90,15 @@ int main(int argc, char **argv)
     app.processEvents();
     if (QWidget *history = windows::find(QStringLiteral("frmLigas")))
         save(history, dir, QStringLiteral("frmLigas-copa-america"));
+    openSearch();
+    app.processEvents();
+    if (QWidget *search = windows::find(QStringLiteral("frmBuscar"))) {
+        save(search, dir, QStringLiteral("frmBuscar-empty"));
+        if (auto *field = search->findChild<QLineEdit *>(QStringLiteral("txtBuscar")))
+            field->setText(QStringLiteral("muller"));
+        app.processEvents();
+        save(search, dir, QStringLiteral("frmBuscar-muller"));
+    }
 
     QList<int> posters, mascots;
     for (const Edition &e : editions()) {

@@ -1,14 +1,17 @@
 #include "ui/bracket/bracketwindow.h"
 
+#include "content/sheets.h"
 #include "core/widgets/controlname.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"
+#include "core/widgets/accessibility.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/keyboardfocus.h"
 #include "core/widgets/linewidget.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowkinds.h"
+#include "ui/bracket/readingorder.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -17,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <algorithm>
-#include <tuple>
 #include <vector>
 
 namespace zavevu {
@@ -80,42 +82,6 @@ protected:
     }
 };
 
-// Lefts within this many twips of a column's first belong to that column:
-// the ball buttons of one round stand a few twips apart, the next round far
-// to the right.
-constexpr int kColumnSlack = 240;
-
-// A stop of the Tab key in the bracket: where it reads, in twips, and
-// whether it comes before the ball button of its row (a match label does).
-struct TabStop {
-    int left, top;
-    int rank;
-    QWidget *control;
-};
-
-// Column by column from the left, each from the top; within a row the match
-// label before its ball button.
-QList<QWidget *> readingOrder(std::vector<TabStop> stops)
-{
-    std::sort(stops.begin(), stops.end(), [](const TabStop &a, const TabStop &b) { return a.left < b.left; });
-    std::vector<std::pair<int, const TabStop *>> columned;
-    int columnStart = 0, column = -1;
-    for (const TabStop &stop : stops) {
-        if (column < 0 || stop.left - columnStart > kColumnSlack) {
-            ++column;
-            columnStart = stop.left;
-        }
-        columned.emplace_back(column, &stop);
-    }
-    std::stable_sort(columned.begin(), columned.end(), [](const auto &a, const auto &b) {
-        return std::tie(a.first, a.second->top, a.second->rank) < std::tie(b.first, b.second->top, b.second->rank);
-    });
-    QList<QWidget *> order;
-    for (const auto &entry : columned)
-        order << entry.second->control;
-    return order;
-}
-
 } // namespace
 
 BracketWindow::BracketWindow(const bracket::Layout &layout)
@@ -142,14 +108,14 @@ void BracketWindow::build()
     m_poster = new PictureBox(QStringLiteral("Image1"), this);
     m_poster->setDesignRect(m_layout.poster);
     m_poster->setFocusPolicy(Qt::TabFocus);
-    m_poster->setAccessibleName(QStringLiteral("Resumen del Mundial"));
+    m_poster->setAccessibleName(QStringLiteral("Resumen del Mundial (cartel)"));
     connect(m_poster, &PictureBox::clicked, this, [this] { requestSheet(bracket::kSummarySheet); });
 
     if (m_layout.hasMascot) {
         m_mascot = new PictureBox(QStringLiteral("Image2"), this);
         m_mascot->setDesignRect(m_layout.mascot);
         m_mascot->setFocusPolicy(Qt::TabFocus);
-        m_mascot->setAccessibleName(QStringLiteral("Resumen del Mundial"));
+        m_mascot->setAccessibleName(QStringLiteral("Resumen del Mundial (mascota)"));
         connect(m_mascot, &PictureBox::clicked, this, [this] { requestSheet(bracket::kSummarySheet); });
     }
 
@@ -157,8 +123,8 @@ void BracketWindow::build()
         auto *ball = new PictureBox(controlName("Image3", b.index), this);
         ball->setDesignRect({b.left, b.top, kBallSize, kBallSize});
         ball->setFocusPolicy(Qt::TabFocus);
-        ball->setAccessibleName(QStringLiteral("Ficha del partido"));
         const int key = b.index;
+        ball->setSpokenName([this, key] { return ballName(key); });
         connect(ball, &PictureBox::clicked, this, [this, key] { requestSheet(key); });
         m_balls << ball;
     }
@@ -172,7 +138,7 @@ void BracketWindow::build()
     m_champion = new PictureBox(QLatin1String(m_layout.championName), this);
     m_champion->setDesignRect(m_layout.champion);
     m_champion->setFocusPolicy(Qt::TabFocus);
-    m_champion->setAccessibleName(QStringLiteral("Ficha del campeón"));
+    m_champion->setAccessibleName(QStringLiteral("Campeón del Mundial"));
     connect(m_champion, &PictureBox::clicked, this, [this] { requestSheet(bracket::kChampionSheet); });
 
     buildStandingsBox();
@@ -212,6 +178,7 @@ void BracketWindow::buildStandingsBox()
 {
     m_box = new StandingsBox(this);
     m_box->setObjectName(QStringLiteral("Frame1"));
+    accessibility::present(m_box, accessibility::Presentation::Group);
     m_box->setFrameShape(QFrame::Box);
     m_box->setFrameShadow(QFrame::Plain);
     QPalette pal = m_box->palette();
@@ -232,11 +199,14 @@ void BracketWindow::buildStandingsBox()
 // champion button, the standings from the top, and "1º RONDA".
 void BracketWindow::orderTabStops()
 {
-    std::vector<TabStop> stops;
+    // A stop's id is its place in `controls`.
+    std::vector<bracket::Placed> stops;
+    QList<QWidget *> controls;
     QHash<int, const bracket::BallSlot *> ballOfKey;
     for (qsizetype i = 0; i < m_balls.size(); ++i) {
         const bracket::BallSlot &b = m_layout.balls[std::size_t(i)];
-        stops.push_back({b.left, b.top, 1, m_balls[i]});
+        stops.push_back({b.left, b.top, 1, int(controls.size())});
+        controls << m_balls[i];
         ballOfKey.insert(b.index, &b);
     }
     std::vector<const bracket::LabelSlot *> standings;
@@ -246,13 +216,15 @@ void BracketWindow::orderTabStops()
         else if (slot.key != bracket::kNoAction) {
             // A match label reads with the ball button that stores its key.
             const bracket::BallSlot *ball = ballOfKey.value(slot.key);
-            stops.push_back({ball ? ball->left : slot.left, ball ? ball->top : slot.top, 0,
-                             m_labels.value(slot.index)});
+            stops.push_back({ball ? ball->left : slot.left, ball ? ball->top : slot.top, 0, int(controls.size())});
+            controls << m_labels.value(slot.index);
         }
     }
     std::sort(standings.begin(), standings.end(), [](auto *a, auto *b) { return a->top < b->top; });
 
-    QList<QWidget *> chain = readingOrder(std::move(stops));
+    QList<QWidget *> chain;
+    for (const int id : bracket::readingOrder(std::move(stops)))
+        chain << controls[id];
     chain << m_poster;
     if (m_mascot)
         chain << m_mascot;
@@ -290,14 +262,11 @@ void BracketWindow::labeles()
     const Edition *e = edition(number);
     if (column < 0 || !e)
         return;
+    m_edition = number;
     setWindowTitle(QString::fromUtf8(e->bracketTitle));
     m_poster->setPicture(pictures::bitmap(e->poster));
-    m_poster->setAccessibleName(QStringLiteral("Cartel del Mundial %1").arg(e->year));
-    if (m_mascot) {
+    if (m_mascot)
         m_mascot->setPicture(e->mascot ? pictures::bitmap(e->mascot) : pictures::empty());
-        m_mascot->setAccessibleName(e->mascot ? QStringLiteral("Mascota del Mundial %1").arg(e->year)
-                                              : QStringLiteral("Resumen del Mundial"));
-    }
     for (const bracket::LabelTexts &t : m_layout.texts) {
         if (ClickLabel *label = m_labels.value(t.index)) {
             const QString caption = QString::fromUtf8(t.byEdition.at(column));
@@ -305,9 +274,39 @@ void BracketWindow::labeles()
             label->setAccessibleName(caption);
         }
     }
+    nameForEdition(*e);
     const auto &hidden = m_layout.editionsWithoutFirstRound;
     if (m_firstRound && std::find(hidden.begin(), hidden.end(), number) != hidden.end())
         m_firstRound->setVisible(false);
+}
+
+// What a screen reader calls the pictures and the standings: what each
+// opens, for the edition shown. The ball buttons name their matches when a
+// reader asks (ballName); it is told here that their names changed.
+void BracketWindow::nameForEdition(const Edition &e)
+{
+    const QString summary = QStringLiteral("Resumen del Mundial %1 (%2)").arg(e.year);
+    m_poster->setAccessibleName(summary.arg(QStringLiteral("cartel")));
+    if (m_mascot)
+        m_mascot->setAccessibleName(summary.arg(e.mascot ? QStringLiteral("mascota") : QStringLiteral("sin mascota")));
+    m_champion->setAccessibleName(QStringLiteral("Campeón del Mundial %1").arg(e.year));
+    m_box->setAccessibleName(QStringLiteral("Posiciones del Mundial %1").arg(e.year));
+    const QString opens = QStringLiteral("Abre la ficha del campeón del Mundial %1").arg(e.year);
+    for (ClickLabel *standing : m_box->findChildren<ClickLabel *>(Qt::FindDirectChildrenOnly))
+        standing->setAccessibleDescription(opens);
+    for (PictureBox *ball : std::as_const(m_balls))
+        accessibility::announceNameChange(ball);
+}
+
+// A ball button is named by the result of the match it opens, from its
+// sheet: "Ficha: ARGENTINA 3 - ALEMANIA FED 2". An edition without the sheet
+// (2006 has none) names the button by its place in the bracket.
+QString BracketWindow::ballName(int key) const
+{
+    const QString result = sheetResult(m_edition, key);
+    if (result.isEmpty())
+        return QStringLiteral("Ficha del partido %1, sin datos").arg(key + 1);
+    return QStringLiteral("Ficha: ") + result;
 }
 
 void BracketWindow::requestSheet(int key)

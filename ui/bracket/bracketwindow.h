@@ -11,6 +11,7 @@ class QPushButton;
 namespace zavevu {
 
 class ClickLabel;
+struct Edition;
 class PictureBox;
 
 // A bracket window built from its layout table: the fixed tool window that
@@ -35,6 +36,8 @@ private:
     void orderTabStops();
     void formLoad();
     void requestSheet(int key);
+    void nameForEdition(const Edition &e);
+    QString ballName(int key) const;
     int editionColumn(int edition) const;
 
     const bracket::Layout &m_layout;
@@ -46,6 +49,7 @@ private:
     QFrame *m_box = nullptr;
     QPushButton *m_firstRound = nullptr;
     bool m_backgroundPressed = false;
+    int m_edition = 0; // the edition the last fill wrote, or 0
 };
 
 } // namespace zavevu

@@ -5,6 +5,7 @@
 #include "core/fonts.h"
 #include "core/module1.h"
 #include "core/pictures.h"
+#include "core/widgets/accessibility.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/keyboardfocus.h"
 #include "core/widgets/picturebox.h"
@@ -12,9 +13,11 @@
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
 #include "ui/front/about.h"
+#include "ui/search/searchwindow.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QEvent>
+#include <tuple>
 
 namespace zavevu {
 
@@ -75,6 +78,8 @@ void hostCaption(int element, const Edition &e, const Hotspot &h, QWidget *paren
     caption->setText(QString::fromUtf8(e.hostCaption));
     caption->setDesignRect({h.captionLeft, h.captionTop, h.captionWidth, h.captionHeight});
     caption->setAnchor(ClickLabel::Anchor::Left);
+    // A reader hears the caption once, as the name of the flag's hotspot.
+    accessibility::present(caption, accessibility::Presentation::Hidden);
 }
 
 ClickLabel *hotspot(int i, QWidget *parent)
@@ -82,6 +87,7 @@ ClickLabel *hotspot(int i, QWidget *parent)
     const Edition &e = editions()[i];
     auto *spot = area(controlName("Label3", i), kHotspots[i].area, parent);
     makeClickable(spot, QString::fromUtf8(e.hostCaption));
+    spot->setAccessibleDescription(QStringLiteral("Abre el cuadro del Mundial %1").arg(e.year));
     QObject::connect(spot, &ClickLabel::clicked, parent, [i] {
         Module1::MundialActual = static_cast<qint16>(i + 1);
         openBracket();
@@ -108,13 +114,15 @@ void HomeWindow::build()
     auto *map = new PictureBox(QStringLiteral("Image1"), this);
     map->setDesignRect({30, -30, 8625, 5805});
     map->setPicture(pictures::map());
+    accessibility::present(map, accessibility::Presentation::Hidden);
 
     auto *close = area(QStringLiteral("Label1"), {8160, 0, 435, 345}, this);
     makeClickable(close, QStringLiteral("Salir"));
     connect(close, &ClickLabel::clicked, this, [this] { about::showAndQuitLater(this); });
 
     auto *globe = area(QStringLiteral("Label2"), {0, 0, 645, 495}, this);
-    makeClickable(globe, QStringLiteral("OTROS TORNEOS"));
+    makeClickable(globe, QStringLiteral("OTROS TORNEOS (globo)"));
+    globe->setAccessibleDescription(kGlobeTip);
     globe->setMouseTracking(true);
     globe->installEventFilter(this);
     connect(globe, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
@@ -122,6 +130,7 @@ void HomeWindow::build()
 
     auto *trophy = area(QStringLiteral("Label4"), {3420, 2190, 2145, 2145}, this);
     makeClickable(trophy, QStringLiteral("MUNDIALES DE ZAVEVU"));
+    trophy->setAccessibleDescription(QStringLiteral("Abre la tabla de los Mundiales"));
     connect(trophy, &ClickLabel::clicked, this, [] { windows::showInFront(windows::load(QStringLiteral("frmFIFA"))); });
 
     // Host captions by element, 0 (2002's) lowest, then hotspots 0..16.
@@ -141,20 +150,25 @@ void HomeWindow::build()
     www->setFont(designFont(Face::SansSerif, 8.25, Bold));
     www->setCursor(Qt::PointingHandCursor);
     makeClickable(www, about::webAddress());
+    accessibility::present(www, accessibility::Presentation::Link);
     connect(www, &ClickLabel::clicked, this, [] { about::openWebAddress(); });
 
     // The patch that masks the map's own lettering under the 1970 flag.
     auto *patch = area(QStringLiteral("Label5(17)"), {5310, 5250, 1305, 195}, this);
     patch->setOpaque(Qt::black);
+    accessibility::present(patch, accessibility::Presentation::Hidden);
 
     hostCaption(18, editions()[17], kHotspots[17], this);
     ring << hotspot(17, this);
 
     QList<QWidget *> more;
-    for (const auto &[name, left] : {std::pair{"Label6", 120}, std::pair{"Label7", 6630}}) {
+    // Two areas on the map do what the globe does; a reader tells the three
+    // apart by where they lie.
+    for (const auto &[name, left, where] : {std::tuple{"Label6", 120, "abajo a la izquierda"},
+                                            std::tuple{"Label7", 6630, "abajo a la derecha"}}) {
         auto *label = area(QLatin1String(name), {left, 5400, 1935, 450}, this);
         label->setCursor(Qt::PointingHandCursor);
-        makeClickable(label, QStringLiteral("OTROS TORNEOS"));
+        makeClickable(label, QStringLiteral("OTROS TORNEOS (%1)").arg(QLatin1String(where)));
         connect(label, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
         more << label;
     }
@@ -165,11 +179,31 @@ void HomeWindow::build()
     version->setTextColor(kDarkCyan);
     version->setFont(designFont(Face::SansSerif, 8.25, Bold));
 
+    QWidget *search = lens(map);
+
     WindowDrag::attach(this, {map});
 
     // Tab follows the flags clockwise from 1930, then the trophy in the
-    // middle, the web address under it, the tournaments and the close area.
-    chainTabStops(ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close});
+    // middle, the web address under it, the tournaments, the close area and
+    // the lens under it.
+    chainTabStops(ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close, search});
+}
+
+// The search: a lens on the bare sky under the close mark, drawn as the
+// map's own buttons are. It lies on the map itself, above none of the
+// design's controls.
+QWidget *HomeWindow::lens(QWidget *map)
+{
+    auto *lens = new PictureBox(QStringLiteral("imgBuscar"), map);
+    // At (8190, 525) of the window; the map starts at (30, -30).
+    lens->setDesignRect({8190 - 30, 525 + 30, 360, 360});
+    lens->setPicture(pictures::lens());
+    lens->setFocusPolicy(Qt::TabFocus);
+    lens->setToolTip(QStringLiteral("Buscar (Ctrl+F)"));
+    lens->setAccessibleName(QStringLiteral("Buscar"));
+    lens->setCursor(Qt::PointingHandCursor);
+    connect(lens, &PictureBox::clicked, this, [] { openSearch(); });
+    return lens;
 }
 
 // The main window closed by any other way than its "X" (the window

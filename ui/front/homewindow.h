@@ -17,6 +17,7 @@ protected:
 
 private:
     void build();
+    QWidget *lens(QWidget *map);
     QWidget *m_globe = nullptr;
 };
 

@@ -3,8 +3,10 @@
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/module1.h"
+#include "core/widgets/accessibility.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/keyboardfocus.h"
+#include "core/widgets/programwindow.h"
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
@@ -56,6 +58,7 @@ public:
         setObjectName(QStringLiteral("Shape1"));
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setGeometry(rect.toPixels());
+        accessibility::present(this, accessibility::Presentation::Hidden);
     }
 
 protected:
@@ -87,6 +90,7 @@ ClickLabel *addCell(QWidget *window, int column, int row)
         return cell;
     cell->setFocusPolicy(Qt::TabFocus);
     cell->setAccessibleName(cellText(c, row));
+    cell->setAccessibleDescription(QStringLiteral("Abre el cuadro del Mundial %1").arg(editions()[row - 1].year));
     QObject::connect(cell, &ClickLabel::clicked, window, [row] {
         Module1::MundialActual = static_cast<qint16>(row);
         openBracket();
@@ -98,7 +102,7 @@ ClickLabel *addCell(QWidget *window, int column, int row)
 
 QWidget *createSummaryWindow()
 {
-    auto *window = new QWidget;
+    auto *window = new ProgramWindow;
     window->setObjectName(QStringLiteral("frmFIFA"));
     makeBorderless(window, 5460, 5565, Qt::black);
     window->setWindowTitle(QStringLiteral("MUNDIALES DE ZAVEVU"));

@@ -5,6 +5,7 @@
 #include "core/fonts.h"
 #include "core/module1.h"
 #include "core/twips.h"
+#include "core/widgets/programwindow.h"
 #include "core/widgets/readonlytextview.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
@@ -19,10 +20,12 @@ const QString kName = QStringLiteral("frmPartido");
 
 QWidget *createMatchSheetWindow()
 {
-    auto *window = new QWidget;
+    auto *window = new ProgramWindow;
     window->setObjectName(kName);
     makeToolWindow(window, 5250, 2625);
     window->setWindowTitle(QStringLiteral("Partido"));
+    // A reader's name for the window while its title is empty (2006).
+    window->setAccessibleName(QStringLiteral("Ficha del partido"));
     auto *text = new ReadOnlyTextView(QStringLiteral("Text1"), window);
     text->setGeometry(twipsRect(90, 90, 5055, 2445));
     text->setFont(designFont(Face::CourierNew, 9.75));

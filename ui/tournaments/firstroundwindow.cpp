@@ -5,6 +5,7 @@
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/widgets/accessibility.h"
 #include "core/widgets/captionframe.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/readonlytextview.h"
@@ -114,6 +115,7 @@ void FirstRoundWindow::buildCloseBox()
     // A shape takes no mouse: a press on it is a press on the window.
     m_shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_shape->setGeometry(kDesignShape.toPixels());
+    accessibility::present(m_shape, accessibility::Presentation::Hidden);
 
     m_close = new ClickLabel(QStringLiteral("Label1"), this);
     m_close->setTextFormat(Qt::PlainText);
@@ -138,6 +140,8 @@ void FirstRoundWindow::showFrame(int frame)
     QGroupBox *box = m_frames[frame - kFirstFrame];
     ReadOnlyTextView *text = m_texts[frame - kFirstFrame];
     box->show();
+    // The window has no title: a reader names it by the frame it shows.
+    setAccessibleName(box->title());
     box->setGeometry(kOpenFrame.toPixels());
     text->setGeometry(kOpenText.toPixels());
     m_close->setDesignRect(kOpenClose);

@@ -23,10 +23,15 @@ void openFirstRound()
     const Edition *e = edition(Module1::MundialActual);
     if (!e || e->firstRoundFrame == 0)
         return;
+    showFirstRound(*e);
+}
+
+void showFirstRound(const Edition &e)
+{
     auto *window = qobject_cast<FirstRoundWindow *>(windows::load(QStringLiteral("frmMundial")));
     if (!window)
         return;
-    window->showFrame(e->firstRoundFrame);
+    window->showFrame(e.firstRoundFrame);
     windows::showInFront(window);
 }
 

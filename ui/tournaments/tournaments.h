@@ -6,8 +6,13 @@ namespace zavevu {
 // Registers the three windows with the window registry.
 void registerTournamentWindows();
 
+struct Edition;
+
 // The "1º RONDA" button: shows the first round of MundialActual.
 void openFirstRound();
+
+// Shows the first round of the edition, which must have one.
+void showFirstRound(const Edition &edition);
 
 // The globe and "OTROS TORNEOS" areas of the main window.
 void openTournamentsMenu();

@@ -73,6 +73,16 @@ ClickLabel *makeEntry(const MenuEntry &entry, QWidget *menu)
 
 } // namespace
 
+QList<MenuTable> menuTablesInReadingOrder()
+{
+    QList<MenuTable> out;
+    for (const int i : kReadingOrder) {
+        const MenuEntry &entry = kEntries[std::size_t(i)];
+        out << MenuTable{entry.table, QString::fromUtf8(entry.caption).simplified(), QString::fromUtf8(entry.title)};
+    }
+    return out;
+}
+
 TournamentsMenu::TournamentsMenu()
 {
     setObjectName(QStringLiteral("frmTorneos"));

@@ -1,0 +1,312 @@
+#!/usr/bin/python3
+"""The program as a screen reader sees it, through AT-SPI.
+
+    atspi_check.py ZAVEVU
+
+Run inside a private D-Bus session on an X server (run-atspi.sh does both).
+Starts the accessibility bus (at-spi-bus-launcher, which brings up the
+registry on demand) and the program with Qt's accessibility on, then walks the
+program as Orca would:
+
+- the main window is a frame whose 25 controls are push buttons (the web
+  address a link) with a Press action and names that tell them apart, and no
+  flag is read twice;
+- pressing a flag's Press opens its bracket window, a new frame named by its
+  title, whose controls are likewise buttons with distinct names; the ball
+  buttons name their matches and follow the edition when the window is
+  refilled;
+- pressing a ball opens the match sheet, whose text reads line by line and
+  offers nothing to edit, copy or select;
+- pressing the lens opens the search window; a query typed into its field
+  lists results that read as their lines.
+
+Exits 0 when all holds, 1 with the first thing that does not; never waits
+longer than its deadline, and ends every process it started.
+"""
+
+import ctypes
+import os
+import signal
+import subprocess
+import sys
+import time
+
+DEADLINE = 100  # seconds for the whole check
+PR_SET_CHILD_SUBREAPER = 36
+
+started = []  # processes started here, in order
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def wait_for(what, probe, seconds=20):
+    """Polls probe() until it returns something true; fails after `seconds`."""
+    end = time.monotonic() + seconds
+    while True:
+        value = probe()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure("waited %d s for %s" % (seconds, what))
+        time.sleep(0.1)
+
+
+def start(argv, **kw):
+    proc = subprocess.Popen(argv, **kw)
+    started.append(proc)
+    return proc
+
+
+def bus_name_owned(name):
+    from gi.repository import Gio, GLib
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                          "NameHasOwner", GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE,
+                          5000, None)
+    return reply.unpack()[0]
+
+
+# --- what a reader sees ---------------------------------------------------
+
+def children(node):
+    return [c for c in node if c is not None]
+
+
+def walk(node):
+    for c in children(node):
+        yield c
+        yield from walk(c)
+
+
+def actions(node):
+    try:
+        a = node.queryAction()
+    except NotImplementedError:
+        return []
+    return [a.getName(i) for i in range(a.nActions)]
+
+
+def press(node):
+    a = node.queryAction()
+    names = [a.getName(i) for i in range(a.nActions)]
+    check("Press" in names, "%r has no Press action: %r" % (node.name, names))
+    check(a.doAction(names.index("Press")), "Press on %r was refused" % node.name)
+
+
+def frame_named(app, name):
+    """The window of the program with this name; it must be a frame."""
+    for w in children(app):
+        if w.name == name:
+            check(w.getRoleName() == "frame", "the window %r is a %s, not a frame" % (name, w.getRoleName()))
+            return w
+    return None
+
+
+def focusable(node):
+    import pyatspi
+    return [c for c in walk(node) if c.getState().contains(pyatspi.STATE_FOCUSABLE)
+            and c.getState().contains(pyatspi.STATE_SHOWING)]
+
+
+def check_controls(window, expected_count):
+    """Every control that takes the focus is a button or link with Press
+    first, and no two share a name; nothing is a bare filler."""
+    controls = focusable(window)
+    check(len(controls) == expected_count,
+          "%r: %d controls take the focus, expected %d: %r"
+          % (window.name, len(controls), expected_count, [c.name for c in controls]))
+    names = []
+    for c in controls:
+        role = c.getRoleName()
+        check(role in ("push button", "link"), "%r in %r is a %s" % (c.name, window.name, role))
+        check(actions(c)[:1] == ["Press"], "%r in %r: actions %r" % (c.name, window.name, actions(c)))
+        check(c.name.strip(), "a %s in %r has no name" % (role, window.name))
+        check(c.name not in names, "two controls in %r are named %r" % (window.name, c.name))
+        names.append(c.name)
+    fillers = [c for c in walk(window) if c.getRoleName() == "filler"]
+    check(not fillers, "%r holds %d fillers" % (window.name, len(fillers)))
+    return controls
+
+
+def ball_names(bracket):
+    return [c.name for c in children(bracket) if c.name.startswith("Ficha")]
+
+
+def read_lines(text):
+    import pyatspi
+    lines, offset = [], 0
+    while offset < text.characterCount:
+        line, begin, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        check(begin == offset and end > offset,
+              "the line at %d runs from %d to %d" % (offset, begin, end))
+        lines.append(line)
+        offset = end
+    return lines
+
+
+def run(zavevu):
+    # The accessibility bus of this session, before anyone asks for it (D-Bus
+    # would otherwise start one of its own, which this script could not end).
+    launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+    wait_for("the accessibility bus (org.a11y.Bus)", lambda: bus_name_owned("org.a11y.Bus"))
+
+    import pyatspi
+    from gi.repository import Atspi
+    Atspi.set_timeout(10000, 30000)  # a call that hangs fails in 10 s
+
+    program = start([zavevu], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                       QT_QPA_PLATFORM="xcb"))
+
+    def registered():
+        check(program.poll() is None, "zavevu ended with status %s" % program.returncode)
+        check(launcher.poll() is None, "at-spi-bus-launcher ended with status %s" % launcher.returncode)
+        for app in children(pyatspi.Registry.getDesktop(0)):
+            if app.get_process_id() == program.pid:
+                return app
+        return None
+
+    app = wait_for("zavevu to register with the accessibility registry", registered)
+    home = wait_for("the main window", lambda: frame_named(app, "VARNO'S SOCCER"))
+
+    # The main window: 18 flags, trophy, web address, globe, two "OTROS
+    # TORNEOS", close, the search lens; each flag once, the captions over the
+    # map not again.
+    check_controls(home, 25)
+    links = [c for c in walk(home) if c.getRoleName() == "link"]
+    check(len(links) == 1, "the main window has %d links" % len(links))
+    said = [c.name for c in walk(home)]
+    check(said.count("MEXICO 1986") == 1, "\"MEXICO 1986\" is read %d times" % said.count("MEXICO 1986"))
+
+    flag = next(c for c in children(home) if c.name == "MEXICO 1986")
+    press(flag)
+    bracket = wait_for("a frame \"MUNDIAL MEXICO - 1986\"", lambda: frame_named(app, "MUNDIAL MEXICO - 1986"))
+    # Sixteen balls, poster, mascot, champion, three standings, "1º RONDA".
+    check_controls(bracket, 23)
+    balls = ball_names(bracket)
+    check(len(balls) == 16, "%d ball buttons: %r" % (len(balls), balls))
+    check("Ficha: ARGENTINA 3 - ALEMANIA FED 2" in balls, "no ball names the final: %r" % balls)
+    check("Resumen del Mundial 1986 (cartel)" in [c.name for c in children(bracket)], "no poster named for 1986")
+
+    # Refilled for 1990, the same window names the matches of 1990.
+    press(next(c for c in children(home) if c.name == "ITALIA 1990"))
+    bracket = wait_for("the bracket refilled for 1990", lambda: frame_named(app, "MUNDIAL ITALIA - 1990"))
+    refilled = wait_for("the balls to name the matches of 1990",
+                        lambda: "Ficha: ALEMANIA 1 - ARGENTINA 0" in ball_names(bracket) and ball_names(bracket))
+    check(not set(refilled) & set(balls), "names of 1986 left after the refill: %r" % (set(refilled) & set(balls)))
+
+    final = next(c for c in children(bracket) if c.name == "Ficha: ALEMANIA 1 - ARGENTINA 0")
+    press(final)
+    sheet = wait_for("the match sheet \"MUNDIAL DE ZAVEVU ITALIA 1990\"",
+                     lambda: frame_named(app, "MUNDIAL DE ZAVEVU ITALIA 1990"))
+    view = next(c for c in walk(sheet) if c.getRoleName() == "text")
+    state = view.getState()
+    check(state.contains(pyatspi.STATE_READ_ONLY) and not state.contains(pyatspi.STATE_EDITABLE),
+          "the sheet's text is not read-only")
+    text = view.queryText()
+    lines = wait_for("the sheet's text", lambda: read_lines(text))
+    check(lines[1] == "ALEMANIA 1 - ARGENTINA 0\n", "the sheet's second line is %r" % lines[1:2])
+    check("".join(lines) == text.getText(0, -1), "the lines do not make up the text")
+    check(len(lines) > 8, "the final reads as %d lines" % len(lines))
+    try:
+        view.queryEditableText()
+        raise Failure("the sheet's text offers editable text (copy, cut, paste)")
+    except NotImplementedError:
+        pass
+    text.setSelection(0, 0, 20)
+    text.addSelection(0, 20)
+    check(text.getNSelections() == 0, "a reader selected text in the sheet")
+
+    # The lens opens the search; what is typed lists results read as lines.
+    press(next(c for c in children(home) if c.name == "Buscar"))
+    search = wait_for("the search window \"BUSCAR\"", lambda: frame_named(app, "BUSCAR"))
+    field = wait_for("the search field", lambda: next(
+        (c for c in walk(search) if c.getRoleName() == "text" and c.getState().contains(pyatspi.STATE_EDITABLE)),
+        None))
+    field.queryEditableText().setTextContents("pele")
+    results = wait_for("results for \"pele\"", lambda: [c.name for c in walk(search)
+                                                        if c.getRoleName() == "list item"])
+    check(any("Pelé" in r or "PELE" in r for r in results), "no result names Pelé: %r" % results[:5])
+    check(all(r.strip() for r in results), "a result reads as nothing")
+    print("atspi_check: %d flags, %d balls, %d sheet lines, %d results read as a screen reader reads them"
+          % (18, len(balls), len(lines), len(results)))
+
+
+# --- processes --------------------------------------------------------------
+
+def children_of(pid):
+    kids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open("/proc/%s/stat" % entry) as f:
+                fields = f.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid and fields[0] != "Z":
+            kids.append(int(entry))
+    return kids
+
+
+def end_everything():
+    """Ends the program, the bus launcher and whatever they left behind: the
+    bus and the registry come back to this process, which is their
+    subreaper, when the launcher goes."""
+    for proc in reversed(started):
+        if proc.poll() is None:
+            proc.terminate()
+    end = time.monotonic() + 5
+    while True:
+        for proc in started:
+            if proc.poll() is None and time.monotonic() > end:
+                proc.kill()
+        try:
+            while os.waitpid(-1, os.WNOHANG)[0] > 0:
+                pass
+        except ChildProcessError:
+            return
+        left = children_of(os.getpid())
+        if not left and all(p.poll() is not None for p in started):
+            return
+        for pid in left:
+            if pid not in [p.pid for p in started]:
+                os.kill(pid, signal.SIGKILL if time.monotonic() > end else signal.SIGTERM)
+        time.sleep(0.05)
+
+
+def on_deadline(signum, frame):
+    raise Failure("the check took longer than %d s" % DEADLINE)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit("usage: atspi_check.py ZAVEVU")
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+    signal.signal(signal.SIGALRM, on_deadline)
+    signal.signal(signal.SIGTERM, lambda s, f: sys.exit("atspi_check: stopped"))
+    signal.alarm(DEADLINE)
+    status = 0
+    try:
+        run(os.path.abspath(sys.argv[1]))
+    except Failure as failure:
+        print("atspi_check: FAIL: %s" % failure, file=sys.stderr)
+        status = 1
+    except Exception as error:  # a reader's call that failed
+        print("atspi_check: FAIL: %s: %s" % (type(error).__name__, error), file=sys.stderr)
+        status = 1
+    finally:
+        signal.alarm(0)
+        end_everything()
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,46 @@
+#pragma once
+#include "content/search/searchindex.h"
+
+#include <QString>
+
+#include <vector>
+
+// What the search looks through, in the order its results are listed: the
+// match sheets by edition and by their place in the bracket, the group-stage
+// texts by edition and group, the history tables as the tournaments menu
+// reads them. Each place of the index knows what a result there opens.
+namespace zavevu::search {
+
+struct Target {
+    enum class Kind { Sheet, FirstRound, History };
+    Kind kind = Kind::Sheet;
+    int edition = 0;  // a sheet or a group text: the edition number
+    int key = 0;      // a sheet: its key, as its ball button stores it
+    int table = 0;    // a history table: its id
+    QString title;    // a history table: its window's title
+    int line = 0;     // a group text or table: the line, from 0
+    int groupLine = 0; // a group text: the line of its group's heading
+};
+
+class Catalogue {
+public:
+    // Made the first time it is asked for, never at start-up.
+    static const Catalogue &instance();
+    // Whether instance() has made it yet: start-up must not.
+    static bool isMade();
+    // A catalogue made anew (the benchmarks time it).
+    Catalogue();
+
+    const Index &index() const { return m_index; }
+    const Target &target(int place) const { return m_targets[size_t(place)]; }
+
+private:
+    void addSheets();
+    void addGroupTexts();
+    void addHistoryTables();
+
+    Index m_index;
+    std::vector<Target> m_targets; // by place
+};
+
+} // namespace zavevu::search

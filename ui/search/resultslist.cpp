@@ -1,0 +1,47 @@
+#include "ui/search/resultslist.h"
+
+#include "core/widgets/textscrollbar.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace zavevu::search {
+
+ResultsList::ResultsList(QWidget *parent, std::function<QWidget *()> field)
+    : QListView(parent)
+    , m_field(std::move(field))
+{
+    setObjectName(QStringLiteral("lstResultados"));
+    setAccessibleName(QStringLiteral("Resultados"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setDragEnabled(false);
+    setDragDropMode(QAbstractItemView::NoDragDrop);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Black like the text views, and with their scroll bar.
+    setVerticalScrollBar(new TextScrollBar);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setTabKeyNavigation(false);
+}
+
+void ResultsList::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = event->text();
+    const bool typing = !text.isEmpty() && text.at(0).isPrint()
+                        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        event->accept(); // a list view would copy the current result's text
+    } else if (event->key() == Qt::Key_Escape) {
+        event->ignore();
+    } else if (typing || event->key() == Qt::Key_Backspace) {
+        QWidget *field = m_field();
+        field->setFocus(Qt::OtherFocusReason);
+        QCoreApplication::sendEvent(field, event);
+    } else {
+        QListView::keyPressEvent(event);
+    }
+}
+
+} // namespace zavevu::search

@@ -1,0 +1,22 @@
+#pragma once
+#include <QListView>
+
+#include <functional>
+
+namespace zavevu::search {
+
+// lstResultados: the results, read and opened (Enter, a double click),
+// never copied or dragged out; what is typed while they have the focus goes
+// to the field, and Escape is the window's.
+class ResultsList : public QListView {
+public:
+    ResultsList(QWidget *parent, std::function<QWidget *()> field);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    std::function<QWidget *()> m_field;
+};
+
+} // namespace zavevu::search
