@@ -20,6 +20,7 @@
 #include "core/start.h"
 #include "core/svgraster.h"
 #include "core/windows.h"
+#include "tests/residentmemory.h"
 #include "ui/bracket/layout.h"
 #include "ui/search/catalogue.h"
 #include "ui/search/searchwindow.h"
@@ -542,19 +543,6 @@ void BenchZavevu::searchTyping()
     }
     QCOMPARE(field->text(), query);
 }
-
-namespace {
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-} // namespace
 
 // Not timed: the resident memory once the program has settled after start-up
 // (its idle work done), and once every window has been opened and closed

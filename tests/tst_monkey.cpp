@@ -8,6 +8,7 @@
 //   ZAVEVU_MONKEY_SOAK=1      a soak run of 500000 actions
 //   ZAVEVU_MONKEY_CYCLES=N    open-and-close cycles of every window (default 3)
 #include "monkey/monkey.h"
+#include "residentmemory.h"
 #include "support.h"
 
 #include "core/start.h"
@@ -40,18 +41,6 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
-}
-
-// Resident memory of this process, in kB.
-long residentKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
 }
 
 // The bytes malloc holds for the program: unlike the resident size, blind
