@@ -155,22 +155,21 @@ QByteArray serialise(const QList<std::pair<Record, QImage>> &captions)
     return file;
 }
 
-std::optional<QSize> size(const QFont &font, const QString &text, int dpi)
+std::optional<QSize> size(const QWidget *label)
 {
-    if (!g_trusted || text.isEmpty() || !qApp)
+    // Every label of every window is measured through here: a label of
+    // another window is told apart by its window's name alone.
+    const auto *caption = qobject_cast<const ClickLabel *>(label);
+    if (!g_trusted || !caption || label->window()->objectName() != kWindow)
         return std::nullopt;
-    // Every label of every window is measured through here: the font is
-    // described only for a caption of the main window's text.
-    QString described;
-    for (const Entry &e : captionsFor(qApp->devicePixelRatio()).byLabel) {
-        if (e.record.text != text || e.record.dpi != dpi)
-            continue;
-        if (described.isNull())
-            described = font.toString();
-        if (e.record.font == described)
-            return e.record.size;
-    }
-    return std::nullopt;
+    const Captions &captions = captionsFor(label->devicePixelRatioF());
+    const auto it = captions.byLabel.constFind(label->objectName());
+    if (it == captions.byLabel.constEnd())
+        return std::nullopt;
+    const Record &r = it->record;
+    if (r.text != caption->text() || r.dpi != label->logicalDpiY() || r.font != label->font().toString())
+        return std::nullopt;
+    return r.size;
 }
 
 QPixmap picture(const QWidget *label)

@@ -40,9 +40,10 @@ struct Record {
 // label's pixels (RGB32, row after row) at offsets aligned to 16 bytes.
 QByteArray serialise(const QList<std::pair<Record, QImage>> &captions);
 
-// The size this text measured in this font at build time; none if it was not
-// measured then or the captions have been given up.
-std::optional<QSize> size(const QFont &font, const QString &text, int dpi);
+// The size the label's caption measured at build time, in the label's font
+// and at its dpi; none if it was not measured then or the captions have been
+// given up.
+std::optional<QSize> size(const QWidget *label);
 
 // The label's look as drawn at build time, for its window, caption, font,
 // size and pixel ratio; a null pixmap if there is none or the captions have

@@ -127,7 +127,7 @@ QSize ClickLabel::captionSize() const
     };
     static std::unordered_map<Key, QSize, KeyHash> measured;
     // The main window's captions were measured at build time.
-    if (const std::optional<QSize> drawn = drawncaptions::size(font(), text(), logicalDpiY()))
+    if (const std::optional<QSize> drawn = drawncaptions::size(this))
         return *drawn;
     Key key{font(), logicalDpiY(), text()};
     const auto it = measured.find(key);
