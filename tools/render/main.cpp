@@ -1,9 +1,11 @@
 // Renders the program's windows and pictures to PNG files, offscreen, so
 // that they can be looked at without a desktop.
 //   render DIR [SCALE]   main window, summary table, one bracket window per
-//                        edition, a match sheet, the search window empty and
-//                        with results, and contact sheets of the posters and
+//                        edition, every edition's last match sheet and first
+//                        round, the tournaments menu and its nine history
+//                        tables, the search window empty and with results, and contact sheets of the posters and
 //                        mascots, at SCALE (1 or 2)
+#include "content/sheets.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"
@@ -74,22 +76,39 @@ int main(int argc, char **argv)
         if (QWidget *w = windows::find(QLatin1String(e.bracketWindow)))
             save(w, dir, QStringLiteral("bracket-%1").arg(e.year));
     }
-    Module1::MundialActual = 13;
-    Module1::PartidoActual = 14;
-    Partidos();
-    save(windows::find(QStringLiteral("frmPartido")), dir, QStringLiteral("frmPartido-1986-final"));
-    openFirstRound();
-    app.processEvents();
-    save(windows::find(QStringLiteral("frmMundial")), dir, QStringLiteral("frmMundial-1986"));
+    // Every edition's last sheet (its final or summary) and first round.
+    for (const Edition &e : editions()) {
+        const SheetRecord *last = nullptr;
+        for (const SheetRecord *r : allSheets())
+            if (r->edition == e.number)
+                last = r;
+        if (!last)
+            continue;
+        Module1::MundialActual = static_cast<qint16>(e.number);
+        Module1::PartidoActual = static_cast<qint16>(last->key);
+        Partidos();
+        app.processEvents();
+        save(windows::find(QStringLiteral("frmPartido")), dir, QStringLiteral("frmPartido-%1-%2").arg(e.year).arg(last->key));
+    }
+    for (const Edition &e : editions()) {
+        if (!e.firstRoundFrame)
+            continue;
+        Module1::MundialActual = static_cast<qint16>(e.number);
+        openFirstRound();
+        app.processEvents();
+        save(windows::find(QStringLiteral("frmMundial")), dir, QStringLiteral("frmMundial-%1").arg(e.year));
+    }
     openTournamentsMenu();
     app.processEvents();
     QWidget *menu = windows::find(QStringLiteral("frmTorneos"));
     save(menu, dir, QStringLiteral("frmTorneos"));
-    if (auto *label = menu->findChild<QWidget *>(QStringLiteral("Label6")))
-        QMetaObject::invokeMethod(label, "clicked");
-    app.processEvents();
-    if (QWidget *history = windows::find(QStringLiteral("frmLigas")))
-        save(history, dir, QStringLiteral("frmLigas-copa-america"));
+    for (int i = 1; i <= 9; ++i) {
+        if (auto *label = menu->findChild<QWidget *>(QStringLiteral("Label%1").arg(i)))
+            QMetaObject::invokeMethod(label, "clicked");
+        app.processEvents();
+        if (QWidget *history = windows::find(QStringLiteral("frmLigas")))
+            save(history, dir, QStringLiteral("frmLigas-Label%1").arg(i));
+    }
     openSearch();
     app.processEvents();
     if (QWidget *search = windows::find(QStringLiteral("frmBuscar"))) {
