@@ -6,12 +6,23 @@
 #include "core/twips.h"
 #include "core/widgets/picturebox.h"
 #include "ui/front/about.h"
+#include "ui/front/homecontrols.h"
 
+#include <QDesktopServices>
 #include <QStyleHints>
 #include <QUrl>
 
 using namespace testing;
 using namespace zavevu;
+
+// The desktop's browser, as QDesktopServices hands it an address.
+class Browser : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
 
 class HomeWindow : public QObject {
     Q_OBJECT
@@ -32,23 +43,22 @@ private slots:
     void closingEndsTheProgramWithoutTheBox();
     void moveStartsBeyondTheDragDistance_data();
     void moveStartsBeyondTheDragDistance();
-    void webLinkFailureIsSwallowed();
+    void webLinkHandsItsAddressToTheBrowser();
+    void webLinkWithoutABrowserChangesNothing();
 
 private:
+    void useBrowser(Browser *browser);
+
     QWidget *m_home = nullptr;
-    QStringList m_opened;
+    Browser m_browser;
     int m_quits = 0;
 };
 
 void HomeWindow::init()
 {
-    m_opened.clear();
+    m_browser.opened.clear();
     m_quits = 0;
-    about::setUrlOpener([this](const QUrl &url) {
-        m_opened << url.toString();
-        throw std::runtime_error("no browser");
-        return false;
-    });
+    useBrowser(&m_browser);
     about::setQuitter([this] { ++m_quits; });
     m_home = start();
     QVERIFY(QTest::qWaitForWindowExposed(m_home));
@@ -56,7 +66,7 @@ void HomeWindow::init()
 
 void HomeWindow::cleanup()
 {
-    about::setUrlOpener(nullptr);
+    useBrowser(nullptr);
     about::setQuitter(nullptr);
     about::setPresenter(nullptr);
     closeEverything();
@@ -76,23 +86,26 @@ void HomeWindow::designOfTheWindow()
     QCOMPARE(map->picture(), QStringLiteral("map"));
 }
 
+// The window is its table: its controls lie in the table's order, top
+// first, each where its row puts it (a caption from its row's left and top).
 void HomeWindow::controlsInStackingOrder()
 {
-    const QStringList topFirst = [] {
-        QStringList l{"Label8", "Label7", "Label6", "Label3(17)", "Label5(18)", "Label5(17)", "lblWWW"};
-        for (int i = 16; i >= 0; --i)
-            l << QStringLiteral("Label3(%1)").arg(i);
-        for (int i = 16; i >= 0; --i)
-            l << QStringLiteral("Label5(%1)").arg(i);
-        l << "Label4" << "Label2" << "Label1" << "Image1";
-        return l;
-    }();
+    QStringList topFirst;
+    for (const HomeControl &c : kHomeControls)
+        topFirst << (c.element < 0 ? QString::fromLatin1(c.name) : QStringLiteral("%1(%2)").arg(c.name).arg(c.element));
     QStringList actual;
     const QObjectList children = m_home->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (qobject_cast<QWidget *>(*it))
             actual << (*it)->objectName();
     QCOMPARE(actual, topFirst);
+    for (const HomeControl &c : kHomeControls) {
+        const QWidget *w = control(m_home, topFirst[&c - kHomeControls]);
+        if (c.kind == HomeControl::Kind::Caption)
+            QCOMPARE(w->pos(), twipsPoint(c.rect.left, c.rect.top));
+        else
+            QCOMPARE(w->geometry(), c.rect.toPixels());
+    }
 }
 
 void HomeWindow::captionsAndFonts()
@@ -254,12 +267,49 @@ void HomeWindow::moveStartsBeyondTheDragDistance()
     }
 }
 
-void HomeWindow::webLinkFailureIsSwallowed()
+// The browser every web address goes to; none: the platform's own opener.
+void HomeWindow::useBrowser(Browser *browser)
+{
+    for (const QString scheme : {QStringLiteral("http"), QStringLiteral("https")}) {
+        if (browser)
+            QDesktopServices::setUrlHandler(scheme, browser, "open");
+        else
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+}
+
+void HomeWindow::webLinkHandsItsAddressToTheBrowser()
 {
     click(control(m_home, "lblWWW"));
-    QCOMPARE(m_opened, QStringList{"http://www.irvalteskev.example"});
+    QCOMPARE(m_browser.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.irvalteskev.example"))});
     QVERIFY(m_home->isVisible());
     QCOMPARE(m_home->pos(), twipsPoint(1845, 1275));
+}
+
+// Where no browser takes the address (the offscreen platform opens none),
+// the program says nothing, shows nothing and carries on as it was: all
+// that is printed is the platform's own word that it opened nothing.
+void HomeWindow::webLinkWithoutABrowserChangesNothing()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("only the offscreen platform is sure to start no browser");
+    useBrowser(nullptr);
+    static QStringList said;
+    said.clear();
+    const QWidgetList before = QApplication::topLevelWidgets();
+    const QtMessageHandler qtest =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) { said << text; });
+    click(control(m_home, "lblWWW"));
+    QApplication::processEvents();
+    qInstallMessageHandler(qtest);
+    QCOMPARE(said, QStringList{"This plugin does not support QPlatformServices::openUrl() for "
+                               "'http://www.irvalteskev.example'."});
+    QCOMPARE(QApplication::topLevelWidgets(), before);
+    QVERIFY(m_home->isVisible());
+    QCOMPARE(m_home->pos(), twipsPoint(1845, 1275));
+    QCOMPARE(m_quits, 0);
+    click(control(m_home, "Label4"));
+    QVERIFY(window("frmFIFA") && window("frmFIFA")->isVisible());
 }
 
 QTEST_MAIN(HomeWindow)

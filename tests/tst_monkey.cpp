@@ -16,6 +16,7 @@
 #include "ui/front/about.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 
@@ -81,6 +82,15 @@ void quietPlatformHandler(QtMsgType type, const QMessageLogContext &context, con
     g_qtestHandler(type, context, text);
 }
 
+// The browser: it counts the addresses it is handed.
+class LinkCounter : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl &) { ++opened; }
+};
+
 } // namespace
 
 class MonkeyTest : public QObject {
@@ -100,14 +110,14 @@ private:
 
     int m_aboutBoxes = 0;
     int m_ends = 0;
-    int m_links = 0;
+    LinkCounter m_links;
     bool m_ended = false;
 };
 
 // The about box and the web link reach the desktop through stand-ins: the
 // box is only counted, the end of the program closes every window as the
 // real end does but leaves the process alive, and the browser is never
-// started (the link answers in turn "opened", "failed" and with an exception).
+// started (QDesktopServices hands its addresses to a counter).
 void MonkeyTest::initTestCase()
 {
     about::setPresenter([this](QWidget *, const QString &, const QString &) { ++m_aboutBoxes; });
@@ -119,13 +129,8 @@ void MonkeyTest::initTestCase()
             w->deleteLater();
         }
     });
-    about::setUrlOpener([this](const QUrl &) -> bool {
-        switch (m_links++ % 3) {
-        case 0: return true;
-        case 1: return false;
-        default: throw std::runtime_error("no browser");
-        }
-    });
+    for (const char *scheme : {"http", "https"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &m_links, "open");
     ActionLog::instance().installCrashReport();
     g_qtestHandler = qInstallMessageHandler(quietPlatformHandler);
 }
@@ -137,7 +142,8 @@ void MonkeyTest::cleanupTestCase()
     qInstallMessageHandler(g_qtestHandler);
     about::setPresenter(nullptr);
     about::setQuitter(nullptr);
-    about::setUrlOpener(nullptr);
+    for (const char *scheme : {"http", "https"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 // After the about box has ended the program, a user starts it again: a new
@@ -195,7 +201,7 @@ void MonkeyTest::randomActions()
     qInfo("monkey: windows open after an action: %s", qPrintable(seen.join(QStringLiteral(", "))));
     qInfo("monkey: %lld different controls reached; %d actions on an open context menu; about box %d times, "
           "program ended %d times, web link %d times",
-          qlonglong(monkey.reached().size()), monkey.popupsAnswered(), m_aboutBoxes, m_ends, m_links);
+          qlonglong(monkey.reached().size()), monkey.popupsAnswered(), m_aboutBoxes, m_ends, m_links.opened);
     qInfo("monkey: the clipboard kept its text%s", QApplication::clipboard()->supportsSelection()
                                                        ? " and the X11 selection its own" : " (this platform has no selection)");
 }

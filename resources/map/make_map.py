@@ -17,8 +17,10 @@ It prints, for every edition, the centre of its flag and the control that a
 click there reaches, which must be that edition's hotspot. --debug also
 writes a copy with the window's click areas and captions outlined.
 
-Every place is computed from the window's tables in map_layout.py: flags go
-into the free part of their hotspots, the letterings under the captions.
+Every place is computed from the window's own table of controls,
+ui/front/homecontrols.txt, read by map_layout.py: flags go into the free part
+of their hotspots, the letterings under the captions. Run it again whenever
+that table changes, and commit the new map.svg.
 """
 import argparse
 import os
@@ -63,22 +65,24 @@ def flag_places():
     return out
 
 
-def caption_cover(n, narrow_font):
-    """The part of caption n's design rectangle that its label always
-    covers, in twips: one line high, as wide as its words; the 1970 patch
-    keeps its fixed size."""
-    text, (x, y, w, h) = L.CAPTIONS[n]
-    if n != L.PATCH_1970:
-        w = min(w, narrow_font.width(text, CAPTION_PX) * 15)
-        h = min(h, CAPTION_LINE_TWIPS)
+def caption_cover(caption, narrow_font):
+    """The part of a caption's design rectangle that its label always
+    covers, in twips: one line high, as wide as its words."""
+    x, y, w, h = caption.rect
+    w = min(w, narrow_font.width(caption.text, CAPTION_PX) * 15)
+    h = min(h, CAPTION_LINE_TWIPS)
+    return visible(x, y, w, h)
+
+
+def visible(x, y, w, h):
+    """The part of a rectangle of the window that lies on the picture."""
     return x, y, w, min(h, L.VISIBLE_BOTTOM - y)
 
 
 def lettering(font, narrow_font, i):
     """White words of the map under the caption label of hotspot i."""
     text = L.lettering_text(i)
-    n = L.CAPTION_OF[i]
-    x, y, w, h = L.rect_to_pic(caption_cover(n, narrow_font))
+    x, y, w, h = L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font))
     size = LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
     size = min(size, (w - 1.0) / font.width(text, 1))
     baseline = y + h / 2 + 0.73 * size / 2
@@ -111,7 +115,7 @@ def check_centres(places):
 def build(debug=False):
     bold = glyphs.Font(glyphs.DEJAVU_BOLD)
     W, H = L.PIC_W, L.PIC_H
-    cup = L.rect_to_pic(L.LABEL4)
+    cup = L.rect_to_pic(L.TROPHY)
     centre = (cup[0] + cup[2] / 2, cup[1] + cup[3] / 2)
     defs, body = [flags.GRADIENTS], []
 
@@ -127,37 +131,35 @@ def build(debug=False):
     add(scenery.rays(centre, 175))
     body.append(f'<rect width="{W}" height="{H}" fill="url(#vignette)"/>')
     add(scenery.orbit((centre[0] - 4, centre[1] - 2), 178, 127))
-    body.append(scenery.plate(L.rect_to_pic(L.LABEL8)))
-    body.append(scenery.plate(L.rect_to_pic(L.LBLWWW)))
+    body.append(scenery.plate(L.rect_to_pic(L.VERSION)))
+    body.append(scenery.plate(L.rect_to_pic(L.WEB)))
     add(trophy(bold, cup))
     # the title sits between the globe and the close mark, above the flags
-    g = L.rect_to_pic(L.LABEL2)
-    x = L.rect_to_pic(L.LABEL1)
-    top_flag = min(L.rect_to_pic(L.HOTSPOTS[k])[1] for k in (0, 17))
+    g = L.rect_to_pic(L.GLOBE)
+    x = L.rect_to_pic(L.CLOSE)
+    top_flag = min(L.rect_to_pic(r)[1] for r in L.HOTSPOTS)
     add(scenery.title(bold, g[0] + g[2] + 4, x[0] - 4, top_flag - 8, 25))
     add(scenery.globe(g))
     add(scenery.close_mark(x))
-    for k, rect in enumerate((L.LABEL6, L.LABEL7)):
+    for k, rect in enumerate(L.TOURNAMENTS):
         bx, by, bw, bh = L.rect_to_pic(rect)
         bh = min(bh, H - by) - 4  # the label runs past the picture's foot
         add(scenery.button(bold, (bx + 3, by + 2, bw - 6, bh - 1), "OTROS TORNEOS", f"btn{k}"))
 
     book = glyphs.Font(glyphs.DEJAVU_BOOK)
-    for n in L.CAPTIONS:
-        cover = L.rect_to_pic(caption_cover(n, book))
-        if n == L.PATCH_1970:
-            body.append(scenery.patch_plate(cover, W / (L.IMAGE_RECT[2] / 15)))
-        else:
-            body.append(scenery.caption_bed(cover))
+    for caption in L.CAPTIONS:
+        body.append(scenery.caption_bed(L.rect_to_pic(caption_cover(caption, book))))
+    body.append(scenery.patch_plate(L.rect_to_pic(visible(*L.PATCH)), W / (L.IMAGE_RECT[2] / 15)))
     places = flag_places()
     for i, placed in places.items():
         for k, (design, rect) in enumerate(placed):
             phase = flags.PHASES[(i + 2 * k) % len(flags.PHASES)]
             body.append(flags.render(design, rect, phase))
-    # 1970's lettering would lie under the patch's plate, never seen; its
-    # caption stands beside its flag with nothing of the map's under it.
+    # The lettering of the flag under the patch (1970's) would lie under the
+    # patch's plate, never seen; its caption stands beside its flag with
+    # nothing of the map's under it.
     letters = "".join(lettering(bold, book, i) for i in range(len(L.HOTSPOTS))
-                      if i != L.HOTSPOT_1970)
+                      if i != L.HOTSPOT_UNDER_PATCH)
     body.append(f'<g fill="#fff">{letters}</g>')
     if debug:
         body.append(debug_overlay())
@@ -179,11 +181,11 @@ def debug_overlay():
         x, y, w, h = L.rect_to_pic(rect)
         out.append(f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" '
                    f'fill="none" stroke="{colour}" stroke-width="0.6"/>')
-    for i, r in enumerate(L.HOTSPOTS):
+    for r in L.HOTSPOTS:
         box(r, "#00ff00")
-    for n, (_, r) in L.CAPTIONS.items():
+    for r in [c.rect for c in L.CAPTIONS] + [L.PATCH]:
         box(r, "#ff00ff")
-    for r in (L.LABEL1, L.LABEL2, L.LABEL4, L.LABEL6, L.LABEL7, L.LABEL8, L.LBLWWW):
+    for r in L.LABELS:
         box(r, "#00ffff")
     return "".join(out)
 

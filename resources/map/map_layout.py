@@ -1,80 +1,112 @@
-"""Where things go on the main window's map: the window's controls in twips,
-the click test in their stacking order, and the places of the flags.
+"""Where things go on the main window's map: the window's controls in twips
+(read from ui/front/homecontrols.txt, the table the window itself is built
+from), the click test in their stacking order, and the places of the flags.
 
 Every rectangle is (left, top, width, height) in twips of the window. The map
-picture is 546 x 367 and is stretched over the window from (30, -30) with a
-size of 8625 x 5805 twips.
+picture is 546 x 367 and is stretched over the window by its control, Image1.
 """
 import math
+import os
+import re
+from collections import namedtuple
+
+TABLE = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                     "..", "..", "ui", "front", "homecontrols.txt")
+
+# One row of the table; element is -1 for a control that is no array's, and
+# edition and text are 0 and "" but for a host caption.
+Control = namedtuple("Control", "name element kind rect edition text")
+
+_ROW = re.compile(r"([^ \t]+)[ \t]+([a-z]+)[ \t]+(-?\d+)[ \t]+(-?\d+)[ \t]+(\d+)[ \t]+(\d+)(.*)")
+_NAME = re.compile(r"([A-Za-z0-9]+)(?:\((\d+)\))?")
+_CAPTION = re.compile(r"(\d+)[ \t]+(.+)")
+
+
+def _control(line):
+    """A row of the table as a Control, or None if it is none."""
+    row = _ROW.fullmatch(line)
+    name = row and _NAME.fullmatch(row[1])
+    if not name:
+        return None
+    edition, text = 0, ""
+    if row[7].strip():
+        caption = _CAPTION.fullmatch(row[7].strip())
+        if not caption:
+            return None
+        edition, text = int(caption[1]), caption[2]
+    element = int(name[2]) if name[2] else -1
+    return Control(row[1], element, row[2], tuple(int(row[k]) for k in range(3, 7)), edition, text)
+
+
+def _read(path):
+    """The table's controls, top first."""
+    out = []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.strip()
+            if not line or line.startswith("#"):
+                continue
+            control = _control(line)
+            if not control:
+                raise ValueError(f"{path}: not a control: {line}")
+            out.append(control)
+    return out
+
+
+CONTROLS = _read(TABLE)
+
+
+def _only(kind):
+    (rect,) = [c.rect for c in CONTROLS if c.kind == kind]
+    return rect
+
 
 PIC_W, PIC_H = 546, 367
-IMAGE_RECT = (30, -30, 8625, 5805)
-VISIBLE_BOTTOM = IMAGE_RECT[1] + IMAGE_RECT[3]  # the picture ends at twip y 5775
+IMAGE_RECT = _only("map")
+VISIBLE_BOTTOM = IMAGE_RECT[1] + IMAGE_RECT[3]  # where the picture ends
 
-# Edition hotspots Label3(0..17); element i opens edition i + 1.
-HOTSPOTS = [
-    (3660, 630, 1275, 855), (4860, 990, 2085, 495), (5670, 1440, 2205, 435),
-    (6480, 1860, 1995, 465), (6720, 2400, 1845, 615), (6720, 3180, 1875, 465),
-    (6360, 3810, 1905, 465), (5940, 4350, 2535, 495), (5250, 4830, 2025, 615),
-    (4230, 5040, 1035, 705), (1830, 4950, 2355, 525), (870, 4500, 2205, 495),
-    (360, 3930, 2055, 495), (90, 3300, 1965, 555), (120, 2550, 2235, 585),
-    (150, 1950, 2295, 555), (720, 1170, 2205, 795), (2700, 600, 1095, 975),
-]
+# Edition hotspots Label3(i) by element; element i opens edition i + 1.
+HOTSPOTS = [c.rect for c in sorted((c for c in CONTROLS if c.kind == "hotspot"),
+                                   key=lambda c: c.element)]
+# Host captions by the edition they name, in the order of the editions.
+CAPTIONS = sorted((c for c in CONTROLS if c.kind == "caption"), key=lambda c: c.edition)
+# The black patch that masks the map's lettering under one flag; the map
+# gives it a plate of its own and draws no lettering for that flag.
+PATCH = _only("patch")
 
-# Host captions Label5(n): text, left, top and design size. Element 17 is the
-# black patch under the 1970 flag; the map gives it a plate of its own.
-CAPTIONS = {
-    1: ("URUGUAY 1930", (3720, 720, 1335, 195)),
-    2: ("ITALIA 1934", (5535, 1080, 1095, 195)),
-    3: ("FRANCIA 1938", (6360, 1500, 1275, 195)),
-    4: ("BRASIL 1950", (7230, 1980, 1155, 195)),
-    5: ("SUIZA 1954", (7485, 2580, 1065, 195)),
-    6: ("SUECIA 1958", (7425, 3300, 1185, 195)),
-    7: ("CHILE 1962", (7200, 3960, 1035, 195)),
-    8: ("INGLATERRA 1966", (6705, 4500, 1605, 195)),
-    9: ("MEXICO 1970", (6000, 5040, 1335, 285)),
-    10: ("ALEMANIA 1974", (3960, 5430, 1635, 375)),
-    11: ("ARGENTINA 1978", (1860, 5100, 1545, 225)),
-    12: ("ESPAÑA 1982", (1185, 4680, 1185, 195)),
-    13: ("MEXICO 1986", (330, 4080, 1215, 195)),
-    14: ("ITALIA 1990", (120, 3450, 1095, 195)),
-    15: ("E.E.U.U. 1994", (105, 2670, 1185, 195)),
-    16: ("FRANCIA 1998", (360, 2100, 1275, 195)),
-    0: ("COREA / JAPON 2002", (810, 1200, 1875, 195)),
-    18: ("ALEMANIA 2006", (2040, 810, 1485, 195)),
-    17: ("", (5310, 5250, 1305, 195)),
-}
-PATCH_1970 = 17
-HOTSPOT_1970 = 8  # Label3(8), the 1970 flag
 
-# Host caption element of each hotspot element.
-CAPTION_OF = {i: i + 1 for i in range(16)}
-CAPTION_OF.update({16: 0, 17: 18})
+def caption_of(i):
+    """The host caption of hotspot i."""
+    (caption,) = [c for c in CAPTIONS if c.edition == i + 1]
+    return caption
 
 
 def lettering_text(i):
-    return CAPTIONS[CAPTION_OF[i]][0]
+    return caption_of(i).text
 
 
-LABEL1 = (8160, 0, 435, 345)       # the "X"
-LABEL2 = (0, 0, 645, 495)          # the globe
-LABEL4 = (3420, 2190, 2145, 2145)  # the trophy
-LABEL6 = (120, 5400, 1935, 450)    # "OTROS TORNEOS", left
-LABEL7 = (6630, 5400, 1935, 450)   # "OTROS TORNEOS", right
-LABEL8 = (3390, 1650, 1935, 270)   # "Version 1.05"
-LBLWWW = (3300, 4440, 2445, 210)   # the web address
+def _holds(outer, inner):
+    x, y, w, h = outer
+    ix, iy, iw, ih = inner
+    return x <= ix and y <= iy and ix + iw <= x + w and iy + ih <= y + h
+
+
+HOTSPOT_UNDER_PATCH = next(i for i, r in enumerate(HOTSPOTS) if _holds(r, PATCH))
+
+CLOSE = _only("close")    # over the "X"
+GLOBE = _only("globe")
+TROPHY = _only("trophy")
+# The two "OTROS TORNEOS" at the foot, left first.
+TOURNAMENTS = sorted(c.rect for c in CONTROLS if c.kind == "tournaments")
+VERSION = _only("version")  # "Version 1.05"
+WEB = _only("web")          # the web address
+# The controls that are no edition's, nor the patch, nor the map.
+LABELS = [c.rect for c in CONTROLS if c.kind not in ("hotspot", "caption", "patch", "map")]
 
 
 def stacking():
     """Controls that take the mouse, top first, as (name, rect)."""
-    top = [("Label8", LABEL8), ("Label7", LABEL7), ("Label6", LABEL6),
-           ("Label3(17)", HOTSPOTS[17]), ("Label5(18)", CAPTIONS[18][1]),
-           ("Label5(17)", CAPTIONS[17][1]), ("lblWWW", LBLWWW)]
-    top += [(f"Label3({i})", HOTSPOTS[i]) for i in range(16, -1, -1)]
-    top += [(f"Label5({i})", CAPTIONS[i][1]) for i in range(16, -1, -1)]
-    top += [("Label4", LABEL4), ("Label2", LABEL2), ("Label1", LABEL1),
-            ("Image1", IMAGE_RECT)]
-    return top
+    return [(c.name, c.rect) for c in CONTROLS]
 
 
 def inside(rect, tx, ty):
@@ -108,10 +140,9 @@ GRID = 15  # search step in twips (one logical pixel)
 def _blockers(i):
     """What a flag in hotspot i must keep clear of: every caption and the
     patch, every hotspot above it, and the labels that carry text or art."""
-    rects = [r for _, r in CAPTIONS.values()]
+    rects = [c.rect for c in CAPTIONS] + [PATCH]
     rects += [HOTSPOTS[j] for j in range(i + 1, len(HOTSPOTS))]
-    rects += [LABEL1, LABEL2, LABEL4, LABEL6, LABEL7, LABEL8, LBLWWW]
-    return rects
+    return rects + LABELS
 
 
 def _free_grid(i, margin):

@@ -55,11 +55,8 @@ void defaultQuitter()
     QCoreApplication::quit();
 }
 
-bool defaultOpener(const QUrl &url) { return QDesktopServices::openUrl(url); }
-
 Presenter g_presenter = defaultPresenter;
 Quitter g_quitter = defaultQuitter;
-UrlOpener g_opener = defaultOpener;
 
 } // namespace
 
@@ -77,7 +74,6 @@ QString webAddress() { return QStringLiteral("www.irvalteskev.example"); }
 
 void setPresenter(Presenter presenter) { g_presenter = presenter ? std::move(presenter) : defaultPresenter; }
 void setQuitter(Quitter quitter) { g_quitter = quitter ? std::move(quitter) : defaultQuitter; }
-void setUrlOpener(UrlOpener opener) { g_opener = opener ? std::move(opener) : defaultOpener; }
 
 void showAndQuit(QWidget *parent)
 {
@@ -102,13 +98,9 @@ void showAndQuitLater(QWidget *parent)
 
 void quit() { g_quitter(); }
 
-void openWebAddress()
-{
-    try {
-        g_opener(QUrl::fromUserInput(webAddress()));
-    } catch (...) {
-        // A failure to open the address is not the user's concern.
-    }
-}
+// Whether a browser took the address is not looked at: a failure (no
+// browser, no network) is not the user's concern, and the window stays as
+// it was.
+void openWebAddress() { QDesktopServices::openUrl(QUrl::fromUserInput(webAddress())); }
 
 } // namespace zavevu::about

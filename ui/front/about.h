@@ -2,12 +2,12 @@
 #include <QString>
 #include <functional>
 
-class QUrl;
 class QWidget;
 
-// The maker's about box and web link of the main window. The ways they reach
-// the desktop can be replaced, so that a test or a scripted run never ends
-// the process or starts a browser.
+// The maker's about box and web link of the main window. The box and the end
+// of the program can be replaced, so that a test or a scripted run never
+// ends the process; the link goes through QDesktopServices, whose handler
+// for http a test sets so that no browser starts.
 namespace zavevu::about {
 
 QString title();       // "Zivazo"
@@ -16,11 +16,9 @@ QString webAddress();  // the caption of lblWWW, also the address opened
 
 using Presenter = std::function<void(QWidget *parent, const QString &title, const QString &text)>;
 using Quitter = std::function<void()>;
-using UrlOpener = std::function<bool(const QUrl &url)>;
 
 void setPresenter(Presenter presenter);
 void setQuitter(Quitter quitter);
-void setUrlOpener(UrlOpener opener);
 
 // The about box, then the end of the program with every window.
 void showAndQuit(QWidget *parent);
@@ -30,7 +28,7 @@ void showAndQuitLater(QWidget *parent);
 // The end of the program with every window, without the box.
 void quit();
 
-// Opens the web address in the desktop's browser; any failure is swallowed.
+// Hands the web address to the desktop's browser; a failure is not reported.
 void openWebAddress();
 
 } // namespace zavevu::about

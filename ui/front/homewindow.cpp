@@ -13,52 +13,63 @@
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
 #include "ui/front/about.h"
+#include "ui/front/homecontrols.h"
 #include "ui/search/searchwindow.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QEvent>
-#include <tuple>
+#include <algorithm>
+#include <iterator>
 
 namespace zavevu {
 
 namespace {
 
-// The edition hotspots over the flags (Label3(i) opens edition i + 1) and
-// the host captions over the map's letterings, element by element.
-struct Hotspot {
-    TwipsRect area;
-    int captionLeft, captionTop, captionWidth, captionHeight;
-};
+static_assert(everyEditionOnce(kEditionCount),
+              "ui/front/homecontrols.txt needs one hotspot and one caption for every edition of the catalogue");
 
-const Hotspot kHotspots[kEditionCount] = {
-    {{3660, 630, 1275, 855}, 3720, 720, 1335, 195},   // 1930
-    {{4860, 990, 2085, 495}, 5535, 1080, 1095, 195},  // 1934
-    {{5670, 1440, 2205, 435}, 6360, 1500, 1275, 195}, // 1938
-    {{6480, 1860, 1995, 465}, 7230, 1980, 1155, 195}, // 1950
-    {{6720, 2400, 1845, 615}, 7485, 2580, 1065, 195}, // 1954
-    {{6720, 3180, 1875, 465}, 7425, 3300, 1185, 195}, // 1958
-    {{6360, 3810, 1905, 465}, 7200, 3960, 1035, 195}, // 1962
-    {{5940, 4350, 2535, 495}, 6705, 4500, 1605, 195}, // 1966
-    {{5250, 4830, 2025, 615}, 6000, 5040, 1335, 285}, // 1970
-    {{4230, 5040, 1035, 705}, 3960, 5430, 1635, 375}, // 1974
-    {{1830, 4950, 2355, 525}, 1860, 5100, 1545, 225}, // 1978
-    {{870, 4500, 2205, 495}, 1185, 4680, 1185, 195},  // 1982
-    {{360, 3930, 2055, 495}, 330, 4080, 1215, 195},   // 1986
-    {{90, 3300, 1965, 555}, 120, 3450, 1095, 195},    // 1990
-    {{120, 2550, 2235, 585}, 105, 2670, 1185, 195},   // 1994
-    {{150, 1950, 2295, 555}, 360, 2100, 1275, 195},   // 1998
-    {{720, 1170, 2205, 795}, 810, 1200, 1875, 195},   // 2002
-    {{2700, 600, 1095, 975}, 2040, 810, 1485, 195},   // 2006
-};
-
+constexpr int kWidth = 8685, kHeight = 5985;
 const QColor kDarkCyan(0, 192, 192);
 const QString kGlobeTip =
     QStringLiteral("OTROS TORNEOS: COPA INTERCONTINENTAL, LIBERTADORES, UEFA CHAMPION LEAGUE");
 
-ClickLabel *area(const QString &name, const TwipsRect &rect, QWidget *parent)
+using Kind = HomeControl::Kind;
+
+// The order Tab follows: the flags clockwise from 1930, then the trophy in
+// the middle, the web address under it, the globe and the two other ways to
+// the tournaments, the close area; the lens under it comes last.
+constexpr Kind kTabOrder[] = {Kind::Hotspot, Kind::Trophy, Kind::Web, Kind::Globe, Kind::Tournaments, Kind::Close};
+
+// The controls as the window made them, each beside its row.
+using Made = QList<std::pair<const HomeControl *, QWidget *>>;
+
+// A control's place in kTabOrder; std::size(kTabOrder) for one Tab skips.
+std::size_t tabRank(Kind kind)
 {
-    auto *label = new ClickLabel(name, parent);
-    label->setDesignRect(rect);
+    return std::find(std::begin(kTabOrder), std::end(kTabOrder), kind) - std::begin(kTabOrder);
+}
+
+QList<QWidget *> tabOrder(Made made)
+{
+    const auto stop = [](const Made::value_type &m) { return std::pair(tabRank(m.first->kind), m.first->serves()); };
+    std::stable_sort(made.begin(), made.end(), [&](const auto &a, const auto &b) { return stop(a) < stop(b); });
+    QList<QWidget *> stops;
+    for (const auto &[control, widget] : made)
+        if (tabRank(control->kind) < std::size(kTabOrder))
+            stops << widget;
+    return stops;
+}
+
+QString nameOf(const HomeControl &c)
+{
+    return c.element < 0 ? QString::fromLatin1(c.name) : controlName(c.name, c.element);
+}
+
+// A label of the table at its place, with no caption and no reaction yet.
+ClickLabel *placedLabel(const HomeControl &c, QWidget *parent)
+{
+    auto *label = new ClickLabel(nameOf(c), parent);
+    label->setDesignRect(c.rect);
     return label;
 }
 
@@ -68,31 +79,125 @@ void makeClickable(ClickLabel *label, const QString &accessibleName)
     label->setAccessibleName(accessibleName);
 }
 
-void hostCaption(int element, const Edition &e, const Hotspot &h, QWidget *parent)
+void styleCyanText(ClickLabel *label, const QString &text, Qt::Alignment alignment)
 {
-    auto *caption = new ClickLabel(controlName("Label5", element), parent);
+    label->setText(text);
+    label->setAlignment(alignment);
+    label->setTextColor(kDarkCyan);
+    label->setFont(designFont(Face::SansSerif, 8.25, Bold));
+}
+
+// Where a control lies on the map, in the words a reader hears.
+QString placeOnTheMap(const TwipsRect &r)
+{
+    const bool low = 2 * r.top + r.height > kHeight;
+    const bool left = 2 * r.left + r.width < kWidth;
+    return QStringLiteral("%1 a la %2").arg(QLatin1String(low ? "abajo" : "arriba"),
+                                            QLatin1String(left ? "izquierda" : "derecha"));
+}
+
+PictureBox *mapPicture(const HomeControl &c, QWidget *window)
+{
+    auto *map = new PictureBox(nameOf(c), window);
+    map->setDesignRect(c.rect);
+    map->setPicture(pictures::map());
+    accessibility::present(map, accessibility::Presentation::Hidden);
+    return map;
+}
+
+ClickLabel *hostCaption(const HomeControl &c, QWidget *window)
+{
+    auto *caption = new ClickLabel(nameOf(c), window);
     caption->setFont(designFont(Face::Verdana, 8.25));
     caption->setOpaque(Qt::black);
     caption->setTextColor(Qt::white);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setText(QString::fromUtf8(e.hostCaption));
-    caption->setDesignRect({h.captionLeft, h.captionTop, h.captionWidth, h.captionHeight});
+    caption->setText(QString::fromUtf8(c.caption));
+    caption->setDesignRect(c.rect);
     caption->setAnchor(ClickLabel::Anchor::Left);
     // A reader hears the caption once, as the name of the flag's hotspot.
     accessibility::present(caption, accessibility::Presentation::Hidden);
+    return caption;
 }
 
-ClickLabel *hotspot(int i, QWidget *parent)
+ClickLabel *hotspot(const HomeControl &c, QWidget *window)
 {
-    const Edition &e = editions()[i];
-    auto *spot = area(controlName("Label3", i), kHotspots[i].area, parent);
-    makeClickable(spot, QString::fromUtf8(e.hostCaption));
-    spot->setAccessibleDescription(QStringLiteral("Abre el cuadro del Mundial %1").arg(e.year));
-    QObject::connect(spot, &ClickLabel::clicked, parent, [i] {
-        Module1::MundialActual = static_cast<qint16>(i + 1);
+    const int number = c.serves();
+    auto *spot = placedLabel(c, window);
+    makeClickable(spot, QString::fromUtf8(homeCaption(number)));
+    spot->setAccessibleDescription(QStringLiteral("Abre el cuadro del Mundial %1").arg(edition(number)->year));
+    QObject::connect(spot, &ClickLabel::clicked, window, [number] {
+        Module1::MundialActual = static_cast<qint16>(number);
         openBracket();
     });
     return spot;
+}
+
+ClickLabel *closeArea(const HomeControl &c, QWidget *window)
+{
+    auto *close = placedLabel(c, window);
+    makeClickable(close, QStringLiteral("Salir"));
+    QObject::connect(close, &ClickLabel::clicked, window, [window] { about::showAndQuitLater(window); });
+    return close;
+}
+
+// The globe's tooltip is set by the window as the mouse moves over it.
+ClickLabel *globe(const HomeControl &c, QWidget *window)
+{
+    auto *globe = placedLabel(c, window);
+    makeClickable(globe, QStringLiteral("OTROS TORNEOS (globo)"));
+    globe->setAccessibleDescription(kGlobeTip);
+    globe->setMouseTracking(true);
+    globe->installEventFilter(window);
+    QObject::connect(globe, &ClickLabel::clicked, window, [] { openTournamentsMenu(); });
+    return globe;
+}
+
+// The other two ways to the tournaments; a reader tells the three apart by
+// where they lie.
+ClickLabel *tournaments(const HomeControl &c, QWidget *window)
+{
+    auto *label = placedLabel(c, window);
+    label->setCursor(Qt::PointingHandCursor);
+    makeClickable(label, QStringLiteral("OTROS TORNEOS (%1)").arg(placeOnTheMap(c.rect)));
+    QObject::connect(label, &ClickLabel::clicked, window, [] { openTournamentsMenu(); });
+    return label;
+}
+
+ClickLabel *trophy(const HomeControl &c, QWidget *window)
+{
+    auto *trophy = placedLabel(c, window);
+    makeClickable(trophy, QStringLiteral("MUNDIALES DE ZAVEVU"));
+    trophy->setAccessibleDescription(QStringLiteral("Abre la tabla de los Mundiales"));
+    QObject::connect(trophy, &ClickLabel::clicked, window,
+                     [] { windows::showInFront(windows::load(QStringLiteral("frmFIFA"))); });
+    return trophy;
+}
+
+ClickLabel *webLink(const HomeControl &c, QWidget *window)
+{
+    auto *www = placedLabel(c, window);
+    styleCyanText(www, about::webAddress(), Qt::AlignCenter);
+    www->setCursor(Qt::PointingHandCursor);
+    makeClickable(www, about::webAddress());
+    accessibility::present(www, accessibility::Presentation::Link);
+    QObject::connect(www, &ClickLabel::clicked, window, [] { about::openWebAddress(); });
+    return www;
+}
+
+ClickLabel *patch(const HomeControl &c, QWidget *window)
+{
+    auto *patch = placedLabel(c, window);
+    patch->setOpaque(Qt::black);
+    accessibility::present(patch, accessibility::Presentation::Hidden);
+    return patch;
+}
+
+ClickLabel *version(const HomeControl &c, QWidget *window)
+{
+    auto *version = placedLabel(c, window);
+    styleCyanText(version, QStringLiteral("Version 1.05"), Qt::AlignHCenter | Qt::AlignTop);
+    return version;
 }
 
 } // namespace
@@ -100,7 +205,7 @@ ClickLabel *hotspot(int i, QWidget *parent)
 HomeWindow::HomeWindow()
 {
     setObjectName(QStringLiteral("frmHome"));
-    makeBorderless(this, 8685, 5985, Qt::black);
+    makeBorderless(this, kWidth, kHeight, Qt::black);
     setWindowIcon(pictures::windowIcon());
     setWindowTitle(QStringLiteral("VARNO'S SOCCER"));
     move(twipsPoint(1845, 1275));
@@ -111,82 +216,29 @@ HomeWindow::HomeWindow()
 // Children are created bottom first, so the last one lies on top.
 void HomeWindow::build()
 {
-    auto *map = new PictureBox(QStringLiteral("Image1"), this);
-    map->setDesignRect({30, -30, 8625, 5805});
-    map->setPicture(pictures::map());
-    accessibility::present(map, accessibility::Presentation::Hidden);
+    Made made;
+    for (auto c = std::rbegin(kHomeControls); c != std::rend(kHomeControls); ++c)
+        made.append({&*c, make(*c)});
+    QWidget *search = lens(m_map);
+    WindowDrag::attach(this, {m_map});
+    chainTabStops(tabOrder(made) << search);
+}
 
-    auto *close = area(QStringLiteral("Label1"), {8160, 0, 435, 345}, this);
-    makeClickable(close, QStringLiteral("Salir"));
-    connect(close, &ClickLabel::clicked, this, [this] { about::showAndQuitLater(this); });
-
-    auto *globe = area(QStringLiteral("Label2"), {0, 0, 645, 495}, this);
-    makeClickable(globe, QStringLiteral("OTROS TORNEOS (globo)"));
-    globe->setAccessibleDescription(kGlobeTip);
-    globe->setMouseTracking(true);
-    globe->installEventFilter(this);
-    connect(globe, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
-    m_globe = globe;
-
-    auto *trophy = area(QStringLiteral("Label4"), {3420, 2190, 2145, 2145}, this);
-    makeClickable(trophy, QStringLiteral("MUNDIALES DE ZAVEVU"));
-    trophy->setAccessibleDescription(QStringLiteral("Abre la tabla de los Mundiales"));
-    connect(trophy, &ClickLabel::clicked, this, [] { windows::showInFront(windows::load(QStringLiteral("frmFIFA"))); });
-
-    // Host captions by element, 0 (2002's) lowest, then hotspots 0..16.
-    for (int element = 0; element < 17; ++element) {
-        for (int i = 0; i < 17; ++i)
-            if (editions()[i].hostCaptionElement == element)
-                hostCaption(element, editions()[i], kHotspots[i], this);
+QWidget *HomeWindow::make(const HomeControl &c)
+{
+    switch (c.kind) {
+    case Kind::Map: return m_map = mapPicture(c, this);
+    case Kind::Caption: return hostCaption(c, this);
+    case Kind::Hotspot: return hotspot(c, this);
+    case Kind::Close: return closeArea(c, this);
+    case Kind::Globe: return m_globe = globe(c, this);
+    case Kind::Tournaments: return tournaments(c, this);
+    case Kind::Trophy: return trophy(c, this);
+    case Kind::Web: return webLink(c, this);
+    case Kind::Patch: return patch(c, this);
+    case Kind::Version: return version(c, this);
     }
-    QList<QWidget *> ring;
-    for (int i = 0; i < 17; ++i)
-        ring << hotspot(i, this);
-
-    auto *www = area(QStringLiteral("lblWWW"), {3300, 4440, 2445, 210}, this);
-    www->setText(about::webAddress());
-    www->setAlignment(Qt::AlignCenter);
-    www->setTextColor(kDarkCyan);
-    www->setFont(designFont(Face::SansSerif, 8.25, Bold));
-    www->setCursor(Qt::PointingHandCursor);
-    makeClickable(www, about::webAddress());
-    accessibility::present(www, accessibility::Presentation::Link);
-    connect(www, &ClickLabel::clicked, this, [] { about::openWebAddress(); });
-
-    // The patch that masks the map's own lettering under the 1970 flag.
-    auto *patch = area(QStringLiteral("Label5(17)"), {5310, 5250, 1305, 195}, this);
-    patch->setOpaque(Qt::black);
-    accessibility::present(patch, accessibility::Presentation::Hidden);
-
-    hostCaption(18, editions()[17], kHotspots[17], this);
-    ring << hotspot(17, this);
-
-    QList<QWidget *> more;
-    // Two areas on the map do what the globe does; a reader tells the three
-    // apart by where they lie.
-    for (const auto &[name, left, where] : {std::tuple{"Label6", 120, "abajo a la izquierda"},
-                                            std::tuple{"Label7", 6630, "abajo a la derecha"}}) {
-        auto *label = area(QLatin1String(name), {left, 5400, 1935, 450}, this);
-        label->setCursor(Qt::PointingHandCursor);
-        makeClickable(label, QStringLiteral("OTROS TORNEOS (%1)").arg(QLatin1String(where)));
-        connect(label, &ClickLabel::clicked, this, [] { openTournamentsMenu(); });
-        more << label;
-    }
-
-    auto *version = area(QStringLiteral("Label8"), {3390, 1650, 1935, 270}, this);
-    version->setText(QStringLiteral("Version 1.05"));
-    version->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    version->setTextColor(kDarkCyan);
-    version->setFont(designFont(Face::SansSerif, 8.25, Bold));
-
-    QWidget *search = lens(map);
-
-    WindowDrag::attach(this, {map});
-
-    // Tab follows the flags clockwise from 1930, then the trophy in the
-    // middle, the web address under it, the tournaments, the close area and
-    // the lens under it.
-    chainTabStops(ring + QList<QWidget *>{trophy, www, globe} + more + QList<QWidget *>{close, search});
+    Q_UNREACHABLE();
 }
 
 // The search: a lens on the bare sky under the close mark, drawn as the

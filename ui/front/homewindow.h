@@ -3,6 +3,9 @@
 
 namespace zavevu {
 
+class PictureBox;
+struct HomeControl;
+
 // frmHome: the borderless picture map. A flag opens its edition's bracket,
 // the trophy the summary table, the globe and "OTROS TORNEOS" the
 // tournaments menu, "X" the about box that ends the program.
@@ -17,7 +20,9 @@ protected:
 
 private:
     void build();
+    QWidget *make(const HomeControl &control);
     QWidget *lens(QWidget *map);
+    PictureBox *m_map = nullptr;
     QWidget *m_globe = nullptr;
 };
 
