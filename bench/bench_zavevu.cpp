@@ -1,5 +1,5 @@
 // What the program's own work costs, measured inside one process:
-//   sheets      composing all 270 match sheets
+//   sheets      composing every match sheet of the catalogue
 //   openings    each window, from the click that opens it to its first
 //               painted frame (the main window's flags, trophy and globe; a
 //               ball button; "1º RONDA"; a tournament of the menu)
@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QHash>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -234,7 +235,13 @@ void BenchZavevu::init()
 void BenchZavevu::composeAllSheets()
 {
     const std::vector<const SheetRecord *> sheets = allSheets();
-    QCOMPARE(int(sheets.size()), 270);
+    // The whole catalogue is read: every edition whose row says it has
+    // sheets has some, and no other.
+    QSet<int> read;
+    for (const SheetRecord *r : sheets)
+        read << r->edition;
+    for (const Edition &e : editions())
+        QVERIFY2(read.contains(e.number) == e.hasSheets(), qPrintable(QString::number(e.year)));
     qsizetype chars = 0;
     QBENCHMARK {
         QElapsedTimer timer;

@@ -7,39 +7,26 @@
 namespace zavevu {
 
 namespace {
+// A stored text, or empty when there is none under that path.
 QString readText(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         return {};
-    return withCrLf(QString::fromUtf8(f.readAll()));
+    return QString::fromUtf8(f.readAll()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 } // namespace
 
-QString withCrLf(const QString &text)
-{
-    QString out(text.size() + text.count(QLatin1Char('\n')), Qt::Uninitialized);
-    QChar *to = out.data();
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            *to++ = QLatin1Char('\r');
-        *to++ = c;
-    }
-    return out;
-}
-
 QString firstRoundText(int frame)
 {
-    const Edition *e = edition(frame + 2);
-    if (!e || e->firstRoundFrame != frame)
+    const Edition *e = editionOfFirstRoundFrame(frame);
+    if (!e)
         return {};
     return readText(QStringLiteral(":/content/firstround/%1.txt").arg(e->year));
 }
 
 QString historyTable(int id)
 {
-    if (id < 183 || id > 191)
-        return {};
     return readText(QStringLiteral(":/content/tournaments/%1.txt").arg(id));
 }
 

@@ -5,13 +5,12 @@
 // other tournaments. Both are stored with LF line ends and shown with CR LF.
 namespace zavevu {
 
-// The first-round text of frame 3 (1954) to 16 (2006); empty for any other.
+// The first-round text of a frame of the first-round window (see
+// core/editions.h); empty for a frame that no edition has.
 QString firstRoundText(int frame);
 
-// History table 183 to 191; empty for any other id.
+// The history table stored under this id (the tournaments menu names the
+// ids); empty for an id with none.
 QString historyTable(int id);
-
-// LF line ends to CR LF, for a text of any length.
-QString withCrLf(const QString &text);
 
 } // namespace zavevu

@@ -2,6 +2,7 @@
 // every result against the public-domain record in reference/worldcup.
 
 #include "content/texts.h"
+#include "core/editions.h"
 
 #include <QFile>
 #include <QHash>
@@ -21,9 +22,13 @@ const QString kQualifiers = QStringLiteral("CLASIFICADOS: ");
 // 2006 went to press before the tournament: its text lists fixtures, no scores.
 constexpr int kFixturesOnlyYear = 2006;
 
+// The frame of the edition of that year, or 0 when the catalogue has none.
 int frameOf(int year)
 {
-    return (year - 1954) / 4 + 3;
+    for (const zavevu::Edition &e : zavevu::editions())
+        if (e.year == year)
+            return e.firstRoundFrame;
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -272,6 +277,8 @@ class FirstRoundContent : public QObject
     Q_OBJECT
 
 private slots:
+    void textOfEveryFrame_data();
+    void textOfEveryFrame();
     void framesWithoutText_data();
     void framesWithoutText();
     void lineEnds_data() { addEditions(); }
@@ -341,11 +348,29 @@ void FirstRoundContent::addEditions()
         {"1º Y 2º", "1º Y 2º", "1º y 2º", "1º y 2º", "1º Y 2º", "1º Y 2º", "1º y 2º", "1º y 2º"});
 }
 
-// Frames 3 to 16 hold the texts; no other frame has one.
-void FirstRoundContent::framesWithoutText_data()
+// Every edition that the catalogue gives a first round has its text.
+void FirstRoundContent::textOfEveryFrame_data()
 {
     QTest::addColumn<int>("frame");
-    for (int frame : {-1, 0, 1, 2, 17, 18})
+    for (const zavevu::Edition &e : zavevu::editions())
+        if (e.hasFirstRound())
+            QTest::newRow(qPrintable(QString::number(e.year))) << e.firstRoundFrame;
+}
+
+void FirstRoundContent::textOfEveryFrame()
+{
+    QFETCH(int, frame);
+    QVERIFY(!zavevu::firstRoundText(frame).isEmpty());
+}
+
+// Only the catalogue's frames hold a text: none before the first, none after
+// the last, none for a number that is no frame.
+void FirstRoundContent::framesWithoutText_data()
+{
+    using zavevu::kFirstRoundFrame, zavevu::kFirstRoundFrameCount;
+    QTest::addColumn<int>("frame");
+    for (int frame : {-1, 0, kFirstRoundFrame - 1, kFirstRoundFrame + kFirstRoundFrameCount,
+                      kFirstRoundFrame + kFirstRoundFrameCount + 1})
         QTest::newRow(qPrintable(QStringLiteral("frame %1").arg(frame))) << frame;
 }
 

@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "content/texts.h"
+#include "core/editions.h"
 #include "core/module1.h"
 #include "core/windows.h"
 #include "ui/tournaments/tournaments.h"
@@ -33,6 +34,7 @@ void openFor(int edition)
     openFirstRound();
 }
 
+int frameOf(int edition) { return zavevu::edition(edition)->firstRoundFrame; }
 QString frameName(int frame) { return QStringLiteral("Frame1(%1)").arg(frame); }
 QString textName(int frame) { return QStringLiteral("txtMundial(%1)").arg(frame); }
 
@@ -45,11 +47,9 @@ QString shownText(int frame)
 QStringList visibleFrames(QWidget *window)
 {
     QStringList names;
-    for (int frame = 3; frame <= 16; ++frame) {
-        auto *box = window->findChild<QGroupBox *>(frameName(frame));
-        if (box && !box->isHidden())
+    for (const QGroupBox *box : window->findChildren<QGroupBox *>())
+        if (!box->isHidden())
             names << box->objectName();
-    }
     return names;
 }
 
@@ -95,21 +95,22 @@ private slots:
 void FirstRoundWindowTest::firstOpening_data()
 {
     QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("frame");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("1954") << 5 << QString::fromUtf8("MUNDIAL 1954 - SUIZA - 1º RONDA");
-    QTest::newRow("1958") << 6 << QString::fromUtf8("MUNDIAL 1958 - SUECIA - 1º RONDA");
-    QTest::newRow("1962") << 7 << QString::fromUtf8("MUNDIAL 1962 - CHILE - 1º RONDA");
-    QTest::newRow("1966") << 8 << QString::fromUtf8("MUNDIAL 1966 - INGLATERRA - 1º RONDA");
-    QTest::newRow("1970") << 9 << QString::fromUtf8("MUNDIAL 1970 - MEXICO - 1º RONDA");
-    QTest::newRow("1974") << 10 << QString::fromUtf8("MUNDIAL 1974 - ALEMANIA - 1º RONDA");
-    QTest::newRow("1978") << 11 << QString::fromUtf8("MUNDIAL 1978 - ARGENTINA - 1º RONDA");
-    QTest::newRow("1982") << 12 << QString::fromUtf8("MUNDIAL 1982 - ESPAÑA - 1º RONDA");
-    QTest::newRow("1986") << 13 << QString::fromUtf8("MUNDIAL 1986 - MEXICO - 1º RONDA");
-    QTest::newRow("1990") << 14 << QString::fromUtf8("MUNDIAL 1990 - ITALIA - 1º RONDA");
-    QTest::newRow("1994") << 15 << QString::fromUtf8("MUNDIAL 1994 - U.S.A. - 1º RONDA");
-    QTest::newRow("1998") << 16 << QString::fromUtf8("MUNDIAL 1998 - FRANCIA - 1º RONDA");
-    QTest::newRow("2002") << 17 << QString::fromUtf8("MUNDIAL 2002 - COREA / JAPON - 1º RONDA");
-    QTest::newRow("2006") << 18 << QString::fromUtf8("MUNDIAL 2006 -  ALEMANIA 1º RONDA");
+    QTest::newRow("1954") << 5 << 3 << QString::fromUtf8("MUNDIAL 1954 - SUIZA - 1º RONDA");
+    QTest::newRow("1958") << 6 << 4 << QString::fromUtf8("MUNDIAL 1958 - SUECIA - 1º RONDA");
+    QTest::newRow("1962") << 7 << 5 << QString::fromUtf8("MUNDIAL 1962 - CHILE - 1º RONDA");
+    QTest::newRow("1966") << 8 << 6 << QString::fromUtf8("MUNDIAL 1966 - INGLATERRA - 1º RONDA");
+    QTest::newRow("1970") << 9 << 7 << QString::fromUtf8("MUNDIAL 1970 - MEXICO - 1º RONDA");
+    QTest::newRow("1974") << 10 << 8 << QString::fromUtf8("MUNDIAL 1974 - ALEMANIA - 1º RONDA");
+    QTest::newRow("1978") << 11 << 9 << QString::fromUtf8("MUNDIAL 1978 - ARGENTINA - 1º RONDA");
+    QTest::newRow("1982") << 12 << 10 << QString::fromUtf8("MUNDIAL 1982 - ESPAÑA - 1º RONDA");
+    QTest::newRow("1986") << 13 << 11 << QString::fromUtf8("MUNDIAL 1986 - MEXICO - 1º RONDA");
+    QTest::newRow("1990") << 14 << 12 << QString::fromUtf8("MUNDIAL 1990 - ITALIA - 1º RONDA");
+    QTest::newRow("1994") << 15 << 13 << QString::fromUtf8("MUNDIAL 1994 - U.S.A. - 1º RONDA");
+    QTest::newRow("1998") << 16 << 14 << QString::fromUtf8("MUNDIAL 1998 - FRANCIA - 1º RONDA");
+    QTest::newRow("2002") << 17 << 15 << QString::fromUtf8("MUNDIAL 2002 - COREA / JAPON - 1º RONDA");
+    QTest::newRow("2006") << 18 << 16 << QString::fromUtf8("MUNDIAL 2006 -  ALEMANIA 1º RONDA");
 }
 
 // From a fresh start: one frame shown, stretched over the window, with its
@@ -117,15 +118,15 @@ void FirstRoundWindowTest::firstOpening_data()
 void FirstRoundWindowTest::firstOpening()
 {
     QFETCH(int, edition);
+    QFETCH(int, frame);
     QFETCH(QString, caption);
-    const int frame = edition - 2;
 
     openFor(edition);
     QWidget *window = windows::find(kWindow);
     QVERIFY(window);
     QVERIFY(window->isVisible());
     QCOMPARE(window->size(), kOpenSize);
-    QCOMPARE(window->findChildren<QGroupBox *>().size(), 14);
+    QCOMPARE(window->findChildren<QGroupBox *>().size(), kFirstRoundFrameCount);
     QCOMPARE(visibleFrames(window), QStringList{frameName(frame)});
 
     auto *box = window->findChild<QGroupBox *>(frameName(frame));
@@ -167,7 +168,7 @@ void FirstRoundWindowTest::reuseKeepsPlace()
     QPointer<QWidget> window = windows::find(kWindow);
     QVERIFY(window);
     const QPoint designPlace = window->pos();
-    auto *oldFrame = window->findChild<QGroupBox *>(frameName(before - 2));
+    auto *oldFrame = window->findChild<QGroupBox *>(frameName(frameOf(before)));
     dragBy(oldFrame, Qt::LeftButton, QPoint(5, 5), QPoint(40, 25));
     const QPoint moved = window->pos();
     QCOMPARE(moved, designPlace + QPoint(40, 25));
@@ -176,12 +177,12 @@ void FirstRoundWindowTest::reuseKeepsPlace()
     QCOMPARE(windows::find(kWindow), window.data());
     QCOMPARE(window->pos(), moved);
     QCOMPARE(window->size(), kOpenSize);
-    QCOMPARE(visibleFrames(window), QStringList{frameName(after - 2)});
-    QCOMPARE(window->findChild<QGroupBox *>(frameName(after - 2))->geometry(), kOpenFrame);
-    auto *text = window->findChild<QTextEdit *>(textName(after - 2));
+    QCOMPARE(visibleFrames(window), QStringList{frameName(frameOf(after))});
+    QCOMPARE(window->findChild<QGroupBox *>(frameName(frameOf(after)))->geometry(), kOpenFrame);
+    auto *text = window->findChild<QTextEdit *>(textName(frameOf(after)));
     QCOMPARE(text->geometry(), kOpenText);
     // A view hidden until now lays its text out as it shows, from the top.
-    QCOMPARE(text->toPlainText(), shownText(after - 2));
+    QCOMPARE(text->toPlainText(), shownText(frameOf(after)));
     QCOMPARE(text->verticalScrollBar()->value(), 0);
 }
 
@@ -263,7 +264,7 @@ void FirstRoundWindowTest::nothingWithoutFirstRound_data()
     QTest::newRow("1934") << 2;
     QTest::newRow("1938") << 3;
     QTest::newRow("1950") << 4;
-    QTest::newRow("past 2006") << 19;
+    QTest::newRow("past the last") << kEditionCount + 1;
     QTest::newRow("negative") << -1;
 }
 

@@ -389,6 +389,7 @@ private slots:
     void titlesOnPoints();
     void olympicFinals_data();
     void olympicFinals();
+    void idsWithoutTable();
 
 private:
     static void addNationalRows(bool withResult);
@@ -701,6 +702,14 @@ void HistoryTables::olympicFinals()
     QVERIFY2(!met.isEmpty(), qPrintable(gold + QStringLiteral(" - ") + silver));
     const RecordMatch &m = met.last();
     QVERIFY((m.home == a ? m.homeGoals - m.awayGoals : m.awayGoals - m.homeGoals) > 0);
+}
+
+// Only the nine ids have a table; any other reads nothing (1954 names a
+// first-round text, not a table).
+void HistoryTables::idsWithoutTable()
+{
+    for (int id : {-1, 0, 182, 192, 1954})
+        QVERIFY2(zavevu::historyTable(id).isEmpty(), qPrintable(QString::number(id)));
 }
 
 QTEST_GUILESS_MAIN(HistoryTables)

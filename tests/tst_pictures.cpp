@@ -10,7 +10,7 @@
 #include "ui/bracket/layout.h"
 
 #include <QFile>
-
+#include <QHash>
 #include <QImage>
 
 using namespace testing;
@@ -117,28 +117,31 @@ void Pictures::flagsLieUnderTheirHotspots_data()
 {
     QTest::addColumn<int>("hotspot");
     QTest::addColumn<QList<int>>("colours");
-    const QList<QList<int>> flags = {
-        {White, Blue},          // Uruguay
-        {Green, White, Red},    // Italy
-        {Blue, White, Red},     // France
-        {Green, Yellow},        // Brazil
-        {Red, White},           // Switzerland
-        {Blue, Yellow},         // Sweden
-        {Red, White, Blue},     // Chile
-        {White, Red},           // England
-        {Green, White, Red},    // Mexico
-        {Black, Red, Yellow},   // West Germany
-        {LightBlue, White},     // Argentina
-        {Red, Yellow},          // Spain
-        {Green, White, Red},    // Mexico
-        {Green, White, Red},    // Italy
-        {Red, White, Blue},     // USA
-        {Blue, White, Red},     // France
-        {White, Red, Blue},     // Korea and Japan
-        {Black, Red, Yellow},   // Germany
+    // The colours of each host's flag, by the year of its World Cup. An
+    // edition missing here gets no colours, and its row fails.
+    const QHash<int, QList<int>> flags = {
+        {1930, {White, Blue}},        // Uruguay
+        {1934, {Green, White, Red}},  // Italy
+        {1938, {Blue, White, Red}},   // France
+        {1950, {Green, Yellow}},      // Brazil
+        {1954, {Red, White}},         // Switzerland
+        {1958, {Blue, Yellow}},       // Sweden
+        {1962, {Red, White, Blue}},   // Chile
+        {1966, {White, Red}},         // England
+        {1970, {Green, White, Red}},  // Mexico
+        {1974, {Black, Red, Yellow}}, // West Germany
+        {1978, {LightBlue, White}},   // Argentina
+        {1982, {Red, Yellow}},        // Spain
+        {1986, {Green, White, Red}},  // Mexico
+        {1990, {Green, White, Red}},  // Italy
+        {1994, {Red, White, Blue}},   // USA
+        {1998, {Blue, White, Red}},   // France
+        {2002, {White, Red, Blue}},   // Korea and Japan
+        {2006, {Black, Red, Yellow}}, // Germany
     };
-    for (int i = 0; i < kEditionCount; ++i)
-        QTest::addRow("%s", editions()[i].hostCaption) << i << flags[i];
+    // Label3(i) is the hotspot of the edition numbered i + 1.
+    for (const Edition &e : editions())
+        QTest::addRow("%s", e.hostCaption) << e.number - 1 << flags.value(e.year);
 }
 
 // The part of a hotspot that a click reaches and that no caption covers is
@@ -147,6 +150,7 @@ void Pictures::flagsLieUnderTheirHotspots()
 {
     QFETCH(int, hotspot);
     QFETCH(QList<int>, colours);
+    QVERIFY2(!colours.isEmpty(), "the test knows no colours of this host's flag");
     QWidget *home = start();
     QWidget *spot = control(home, QStringLiteral("Label3(%1)").arg(hotspot));
     QWidget *map = control(home, "Image1");

@@ -2,11 +2,21 @@
 // nothing, and the close label that closes only the table.
 #include "support.h"
 
+#include "core/editions.h"
 #include "core/start.h"
 #include "core/twips.h"
 
 using namespace testing;
 using namespace zavevu;
+
+namespace {
+// The header and one row per edition that the catalogue gives a row.
+constexpr int kRows = 1 + kSummaryRowCount;
+constexpr int kColumns = 4;
+
+// The cells are numbered column by column: Label1(rows * column + row).
+QString cellName(int column, int row) { return QStringLiteral("Label1(%1)").arg(kRows * column + row); }
+} // namespace
 
 class SummaryWindow : public QObject {
     Q_OBJECT
@@ -16,6 +26,7 @@ private slots:
 
     void grid_data();
     void grid();
+    void oneCellPerRowAndColumn();
     void cellOpensItsEdition_data();
     void cellOpensItsEdition();
     void headerCellsDoNothing();
@@ -36,54 +47,75 @@ void SummaryWindow::init()
 
 void SummaryWindow::grid_data()
 {
-    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QRect>("twips");
     QTest::addColumn<QColor>("background");
     QTest::addColumn<bool>("bold");
     const QColor green(192, 255, 192), yellow(255, 255, 192), cyan(192, 255, 255);
-    QTest::newRow("AÑO") << 0 << "AÑO" << QRect(300, 510, 855, 225) << green << true;
-    QTest::newRow("SEGUNDO") << 54 << "SEGUNDO" << QRect(3870, 510, 1245, 225) << green << true;
-    QTest::newRow("1930") << 1 << "1930" << QRect(300, 870, 855, 225) << yellow << true;
-    QTest::newRow("Italia 1934 host") << 20 << "Italia" << QRect(1290, 1140, 1200, 225) << cyan << false;
-    QTest::newRow("Hungría 1938") << 57 << "Hungría" << QRect(3870, 1410, 1245, 225) << yellow << false;
-    QTest::newRow("U.S.A. 1994") << 33 << "U.S.A." << QRect(1290, 870 + 270 * 14, 1200, 225) << yellow << false;
-    QTest::newRow("Japón 2002") << 35 << "Japón" << QRect(1290, 870 + 270 * 16, 1200, 225) << yellow << false;
-    QTest::newRow("Brasil 2002 champion") << 53 << "Brasil" << QRect(2580, 870 + 270 * 16, 1200, 225) << yellow << true;
+    QTest::newRow("AÑO") << 0 << 0 << "AÑO" << QRect(300, 510, 855, 225) << green << true;
+    QTest::newRow("SEGUNDO") << 3 << 0 << "SEGUNDO" << QRect(3870, 510, 1245, 225) << green << true;
+    QTest::newRow("1930") << 0 << 1 << "1930" << QRect(300, 870, 855, 225) << yellow << true;
+    QTest::newRow("Italia 1934 host") << 1 << 2 << "Italia" << QRect(1290, 1140, 1200, 225) << cyan << false;
+    QTest::newRow("Hungría 1938") << 3 << 3 << "Hungría" << QRect(3870, 1410, 1245, 225) << yellow << false;
+    QTest::newRow("U.S.A. 1994") << 1 << 15 << "U.S.A." << QRect(1290, 870 + 270 * 14, 1200, 225) << yellow << false;
+    QTest::newRow("Japón 2002") << 1 << 17 << "Japón" << QRect(1290, 870 + 270 * 16, 1200, 225) << yellow << false;
+    QTest::newRow("Brasil 2002 champion") << 2 << 17 << "Brasil" << QRect(2580, 870 + 270 * 16, 1200, 225) << yellow
+                                          << true;
 }
 
 void SummaryWindow::grid()
 {
-    QFETCH(int, element);
+    QFETCH(int, column);
+    QFETCH(int, row);
     QFETCH(QString, text);
     QFETCH(QRect, twips);
     QFETCH(QColor, background);
     QFETCH(bool, bold);
-    auto *cell = control<QLabel>(m_table, QStringLiteral("Label1(%1)").arg(element));
+    auto *cell = control<QLabel>(m_table, cellName(column, row));
     QVERIFY(cell);
     QCOMPARE(cell->text(), text);
     QCOMPARE(cell->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
     QCOMPARE(cell->palette().color(QPalette::Window), background);
     QVERIFY(cell->autoFillBackground());
     QCOMPARE(cell->font().bold(), bold);
-    QVERIFY(!control(m_table, "Label1(72)"));
+}
+
+// The cells are Label1(0) onwards with no gap, four to a row; the window ends
+// 150 twips below the last row. 2006 has no row.
+void SummaryWindow::oneCellPerRowAndColumn()
+{
+    QStringList names;
+    for (const QLabel *label : m_table->findChildren<QLabel *>())
+        if (label->objectName().startsWith(QLatin1String("Label1(")))
+            names << label->objectName();
+    QCOMPARE(names.size(), kColumns * kRows);
+    for (int element = 0; element < kColumns * kRows; ++element)
+        QVERIFY2(names.contains(QStringLiteral("Label1(%1)").arg(element)), qPrintable(QString::number(element)));
+    const QWidget *last = control(m_table, cellName(0, kRows - 1));
+    QCOMPARE(m_table->height() - last->geometry().bottom() - 1, px(150));
+    for (const QLabel *label : m_table->findChildren<QLabel *>())
+        QVERIFY2(label->text() != QLatin1String("2006"), qPrintable(label->objectName()));
 }
 
 void SummaryWindow::cellOpensItsEdition_data()
 {
-    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
     QTest::addColumn<QString>("title");
-    QTest::newRow("1934 year") << 2 << "MUNDIAL ITALIA - 1934";
-    QTest::newRow("Argentina 1986 champion") << 36 + 13 << "MUNDIAL MEXICO - 1986";
-    QTest::newRow("Alemania 2002 runner-up") << 54 + 17 << "MUNDIAL COREA/JAPON - 2002";
+    QTest::newRow("1934 year") << 0 << 2 << "MUNDIAL ITALIA - 1934";
+    QTest::newRow("Argentina 1986 champion") << 2 << 13 << "MUNDIAL MEXICO - 1986";
+    QTest::newRow("Alemania 2002 runner-up") << 3 << 17 << "MUNDIAL COREA/JAPON - 2002";
 }
 
 void SummaryWindow::cellOpensItsEdition()
 {
-    QFETCH(int, element);
+    QFETCH(int, column);
+    QFETCH(int, row);
     QFETCH(QString, title);
-    click(control(m_table, QStringLiteral("Label1(%1)").arg(element)));
-    QCOMPARE(int(Module1::MundialActual), element % 18);
+    click(control(m_table, cellName(column, row)));
+    QCOMPARE(int(Module1::MundialActual), row);
     QCOMPARE(window("frmFinales")->windowTitle(), title);
     QVERIFY(window("frmFIFA")); // the table stays open
 }
@@ -91,8 +123,8 @@ void SummaryWindow::cellOpensItsEdition()
 void SummaryWindow::headerCellsDoNothing()
 {
     openEdition(14);
-    for (int element : {0, 18, 36, 54})
-        click(control(m_table, QStringLiteral("Label1(%1)").arg(element)));
+    for (int column = 0; column < kColumns; ++column)
+        click(control(m_table, cellName(column, 0)));
     QCOMPARE(int(Module1::MundialActual), 14);
     QCOMPARE(window("frmFinales")->windowTitle(), QStringLiteral("MUNDIAL ITALIA - 1990"));
 
@@ -105,16 +137,16 @@ void SummaryWindow::headerCellsDoNothing()
 
 void SummaryWindow::twoRowsOfOneWindowRefillIt()
 {
-    click(control(m_table, "Label1(16)")); // 1998
+    click(control(m_table, cellName(0, 16))); // 1998
     QWidget *w = window("frmFinales");
-    click(control(m_table, "Label1(32)")); // Italia, host of 1990
+    click(control(m_table, cellName(1, 14))); // Italia, host of 1990
     QCOMPARE(window("frmFinales"), w);
     QCOMPARE(w->windowTitle(), QStringLiteral("MUNDIAL ITALIA - 1990"));
 }
 
 void SummaryWindow::closeLabelClosesOnlyTheTable()
 {
-    click(control(m_table, "Label1(3)")); // 1938
+    click(control(m_table, cellName(0, 3))); // 1938
     QCOMPARE(caption(m_table, "Label3"), QStringLiteral("X"));
     click(control(m_table, "Label3"));
     QVERIFY(!window("frmFIFA"));

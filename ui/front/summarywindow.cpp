@@ -18,7 +18,9 @@ namespace zavevu {
 
 namespace {
 
-constexpr int kRows = 18; // the header and the editions 1930 to 2002
+// The header, then one row for each edition that has one: row r shows edition r.
+constexpr int kRows = 1 + kSummaryRowCount;
+constexpr int kCellHeight = 225;
 
 struct Column {
     int left, width;
@@ -39,7 +41,10 @@ const QColor kHeaderGreen(192, 255, 192);
 const QColor kOddYellow(255, 255, 192);
 const QColor kEvenCyan(192, 255, 255);
 
-int rowTop(int row) { return row == 0 ? 510 : 870 + 270 * (row - 1); }
+constexpr int rowTop(int row) { return row == 0 ? 510 : 870 + 270 * (row - 1); }
+
+// The window ends 150 twips below its last row.
+constexpr int kWindowHeight = rowTop(kRows - 1) + kCellHeight + 150;
 
 QString cellText(const Column &c, int row)
 {
@@ -75,7 +80,7 @@ ClickLabel *addCell(QWidget *window, int column, int row)
     const Column &c = kColumns[column];
     const int element = kRows * column + row;
     auto *cell = new ClickLabel(QStringLiteral("Label1(%1)").arg(element), window);
-    cell->setDesignRect({c.left, rowTop(row), c.width, 225});
+    cell->setDesignRect({c.left, rowTop(row), c.width, kCellHeight});
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     // MS Sans Serif's letters stand a pixel lower in their line than
     // Liberation Sans's (an ascent of 11 pixels, not 10): without it the
@@ -104,7 +109,7 @@ QWidget *createSummaryWindow()
 {
     auto *window = new ProgramWindow;
     window->setObjectName(QStringLiteral("frmFIFA"));
-    makeBorderless(window, 5460, 5565, Qt::black);
+    makeBorderless(window, 5460, kWindowHeight, Qt::black);
     window->setWindowTitle(QStringLiteral("MUNDIALES DE ZAVEVU"));
 
     // Bottom first: the cells, the title, the close label, its outline.

@@ -31,13 +31,30 @@ struct FramePlace {
 constexpr int kFrameWidth = 1395, kFrameHeight = 945;
 constexpr int kTextWidth = 1065, kTextHeight = 585;
 
-constexpr std::array<FramePlace, 14> kPlaces = {{
+// The last place, in the window's top left corner, is 2006's; the design put
+// its newest frame there, and so does this window with any frame after it.
+constexpr FramePlace kPlaces[] = {
     {3, 90, 3600, 0, 0},     {4, 1830, 90, 30, 0},    {5, 1800, 1320, 0, 0},
     {6, 1830, 2430, 30, 0},  {7, 1860, 3570, 0, 0},   {8, 3690, 60, 0, 0},
     {9, 3690, 1320, 30, 0},  {10, 3690, 2430, 0, 0},  {11, 3750, 3570, 0, 0},
     {12, 5640, 60, 0, 0},    {13, 5610, 1320, 0, 0},  {14, 5610, 2400, 0, 0},
     {15, 5610, 3570, 210, 240}, {16, 0, 0, 210, 240},
-}};
+};
+
+const FramePlace &placeOf(int frame)
+{
+    for (const FramePlace &place : kPlaces)
+        if (place.frame == frame)
+            return place;
+    return std::end(kPlaces)[-1];
+}
+
+// Where a frame's widgets are kept, or -1 for a frame that no edition has.
+int slotOf(int frame)
+{
+    const int slot = frame - kFirstRoundFrame;
+    return slot >= 0 && slot < kFirstRoundFrameCount ? slot : -1;
+}
 
 // The opening's geometry: the chosen frame over most of the window, its text
 // box 50 twips short of the frame's right edge and 100 short of its bottom,
@@ -50,14 +67,6 @@ constexpr TwipsRect kOpenShape{6070, 20, 195, 195};
 
 constexpr TwipsRect kDesignClose{900, 1020, 135, 195};
 constexpr TwipsRect kDesignShape{870, 1020, 195, 195};
-
-QString captionOf(int frame)
-{
-    for (const Edition &e : editions())
-        if (e.firstRoundFrame == frame)
-            return QString::fromUtf8(e.firstRoundCaption);
-    return {};
-}
 
 } // namespace
 
@@ -74,18 +83,20 @@ FirstRoundWindow::FirstRoundWindow()
     shared.setColor(QPalette::Text, Qt::white);
     setPalette(shared);
     setFont(designFont(Face::SansSerif, 8.25, Bold));
-    for (const FramePlace &place : kPlaces)
-        buildFrame(place.frame);
+    for (const Edition &e : editions())
+        if (e.hasFirstRound())
+            buildFrame(e);
     buildCloseBox();
     // The frames move the window; their text boxes do not (see buildFrame).
     WindowDrag::attach(this, QList<QWidget *>(m_frames.begin(), m_frames.end()));
 }
 
-void FirstRoundWindow::buildFrame(int frame)
+void FirstRoundWindow::buildFrame(const Edition &edition)
 {
-    const FramePlace &place = kPlaces[frame - kFirstFrame];
+    const int frame = edition.firstRoundFrame;
+    const FramePlace &place = placeOf(frame);
 
-    auto *box = new CaptionFrame(captionOf(frame), this);
+    auto *box = new CaptionFrame(QString::fromUtf8(edition.firstRoundCaption), this);
     box->setObjectName(controlName("Frame1", frame));
     box->setGeometry(twipsRect(place.left, place.top, kFrameWidth, kFrameHeight));
 
@@ -95,12 +106,12 @@ void FirstRoundWindow::buildFrame(int frame)
     // A press anywhere on the text box, its border and scroll bar included,
     // stays there: it must not reach the frame and move the window.
     text->setAttribute(Qt::WA_NoMousePropagation);
-    // Thirteen of the fourteen texts stay hidden: each is read when its
-    // frame first shows.
+    // All texts but the shown one stay hidden: each is read when its frame
+    // first shows.
     text->setRawTextSource([frame] { return firstRoundText(frame); });
 
-    m_frames[frame - kFirstFrame] = box;
-    m_texts[frame - kFirstFrame] = text;
+    m_frames[slotOf(frame)] = box;
+    m_texts[slotOf(frame)] = text;
 }
 
 void FirstRoundWindow::buildCloseBox()
@@ -132,13 +143,14 @@ void FirstRoundWindow::buildCloseBox()
 
 void FirstRoundWindow::showFrame(int frame)
 {
-    if (frame < kFirstFrame || frame > kLastFrame)
+    const int slot = slotOf(frame);
+    if (slot < 0)
         return;
     setFixedSize(twipsSize(kOpenWidth, kOpenHeight));
     for (QGroupBox *box : m_frames)
         box->hide();
-    QGroupBox *box = m_frames[frame - kFirstFrame];
-    ReadOnlyTextView *text = m_texts[frame - kFirstFrame];
+    QGroupBox *box = m_frames[slot];
+    ReadOnlyTextView *text = m_texts[slot];
     box->show();
     // The window has no title: a reader names it by the frame it shows.
     setAccessibleName(box->title());

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/editions.h"
+
 #include <QWidget>
 
 #include <array>
@@ -12,29 +14,26 @@ class ClickLabel;
 class ReadOnlyTextView;
 
 // frmMundial: the group-stage results of one World Cup. It holds one frame
-// with one text box per edition from 1954 (frame 3) to 2006 (frame 16), all
-// at their design places; an opening shows one of them stretched over the
-// window and hides the rest.
+// with one text box per edition that has a first round in the catalogue
+// (frames kFirstRoundFrame on, 1954's first), all at their design places; an
+// opening shows one of them stretched over the window and hides the rest.
 class FirstRoundWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kFirstFrame = 3;
-    static constexpr int kLastFrame = 16;
-
     FirstRoundWindow();
 
     // The opening after the window is loaded: window size, only this frame
     // shown and stretched, the closing square in the top right corner.
-    // A frame outside 3..16 changes nothing.
+    // A frame that no edition has changes nothing.
     void showFrame(int frame);
 
 private:
-    void buildFrame(int frame);
+    void buildFrame(const Edition &edition);
     void buildCloseBox();
 
-    static constexpr int kFrameCount = kLastFrame - kFirstFrame + 1;
-    std::array<QGroupBox *, kFrameCount> m_frames{};
-    std::array<ReadOnlyTextView *, kFrameCount> m_texts{};
+    // Frame kFirstRoundFrame + i and its text box are element i.
+    std::array<QGroupBox *, kFirstRoundFrameCount> m_frames{};
+    std::array<ReadOnlyTextView *, kFirstRoundFrameCount> m_texts{};
     QFrame *m_shape = nullptr;
     ClickLabel *m_close = nullptr;
 };

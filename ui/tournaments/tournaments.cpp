@@ -18,10 +18,11 @@ void registerTournamentWindows()
 
 void openFirstRound()
 {
-    // 1930 to 1950 have no first round, and the round-of-16 window can leave
-    // its button showing for a value that is no edition: nothing to open then.
+    // An edition may have no first round (1930 to 1950), and the round-of-16
+    // window can leave its button showing for a value that is no edition:
+    // nothing to open then.
     const Edition *e = edition(Module1::MundialActual);
-    if (!e || e->firstRoundFrame == 0)
+    if (!e || !e->hasFirstRound())
         return;
     showFirstRound(*e);
 }

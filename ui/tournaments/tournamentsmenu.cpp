@@ -23,7 +23,7 @@ struct MenuEntry {
     const char *title;
 };
 
-const std::array<MenuEntry, 9> kEntries = {{
+constexpr auto kEntries = std::to_array<MenuEntry>({
     {"Label1", "COPA INTERCONTINENTAL DE CLUBES EUROPEA - SUDAMERICANA", {180, 240, 4275, 525}, 183,
      "COPA INTERCONTINENTAL (Europea - Sudamericana de Clubes)"},
     {"Label2", "COPA UEFA CHAMPIONS LEAGUE CAMPEONES EUROPEOS DE CLUBES", {150, 1530, 4275, 525}, 185,
@@ -42,10 +42,10 @@ const std::array<MenuEntry, 9> kEntries = {{
      "OLIMPIADAS (Historial de Medallas)"},
     {"Label9", "SUPERCOPA DE CLUBES DE AMERICA", {4860, 2310, 2475, 495}, 191,
      "SUPERCOPA (De equipos Sudamericanos)"},
-}};
+});
 
 // The Tab key walks the captions as they are read: row by row, left to right.
-constexpr std::array<int, 9> kReadingOrder = {0, 6, 2, 5, 1, 7, 3, 8, 4};
+constexpr std::array<int, kEntries.size()> kReadingOrder = {0, 6, 2, 5, 1, 7, 3, 8, 4};
 
 // Courier New advances a whole pixel a character on the desktop the design
 // was drawn on; with fractional advances "  COPA DE NACIONES EUROPEAS
@@ -90,7 +90,7 @@ TournamentsMenu::TournamentsMenu()
     setWindowTitle(QStringLiteral("TORNEOS INTERNACIONALES"));
     setBackground(this, QColor(64, 0, 64));
 
-    std::array<ClickLabel *, 9> labels{};
+    std::array<ClickLabel *, kEntries.size()> labels{};
     for (std::size_t i = 0; i < kEntries.size(); ++i)
         labels[i] = makeEntry(kEntries[i], this);
     for (std::size_t i = 1; i < kReadingOrder.size(); ++i)
