@@ -6,12 +6,12 @@
 #include "core/widgets/accessibility.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/keyboardfocus.h"
+#include "core/widgets/outline.h"
 #include "core/widgets/programwindow.h"
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
 
-#include <QPainter>
 #include <QWidget>
 
 namespace zavevu {
@@ -53,27 +53,6 @@ QString cellText(const Column &c, int row)
     const Edition &e = editions()[row - 1];
     return c.field ? QString::fromUtf8(e.*c.field) : QString::number(e.year);
 }
-
-// The cyan outline that frames the close label; it takes no clicks.
-class Outline : public QWidget {
-public:
-    Outline(const TwipsRect &rect, QWidget *parent)
-        : QWidget(parent)
-    {
-        setObjectName(QStringLiteral("Shape1"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setGeometry(rect.toPixels());
-        accessibility::present(this, accessibility::Presentation::Hidden);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setPen(kCyan);
-        p.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
-};
 
 ClickLabel *addCell(QWidget *window, int column, int row)
 {
@@ -136,7 +115,8 @@ QWidget *createSummaryWindow()
     close->setAccessibleName(QStringLiteral("Cerrar"));
     QObject::connect(close, &ClickLabel::clicked, window, &QWidget::close);
 
-    new Outline({5160, 60, 255, 225}, window);
+    // The cyan outline that frames the close label.
+    addOutline(QStringLiteral("Shape1"), {5160, 60, 255, 225}, kCyan, window);
 
     // Tab reads the table row by row, then reaches the close label.
     QList<QWidget *> stops;

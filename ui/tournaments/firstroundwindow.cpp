@@ -8,6 +8,7 @@
 #include "core/widgets/accessibility.h"
 #include "core/widgets/captionframe.h"
 #include "core/widgets/clicklabel.h"
+#include "core/widgets/outline.h"
 #include "core/widgets/readonlytextview.h"
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
@@ -116,17 +117,7 @@ void FirstRoundWindow::buildFrame(const Edition &edition)
 
 void FirstRoundWindow::buildCloseBox()
 {
-    m_shape = new QFrame(this);
-    m_shape->setObjectName(QStringLiteral("Shape1"));
-    m_shape->setFrameStyle(QFrame::Box | QFrame::Plain);
-    m_shape->setLineWidth(1);
-    QPalette shapePalette = m_shape->palette();
-    shapePalette.setColor(QPalette::WindowText, kCyan);
-    m_shape->setPalette(shapePalette);
-    // A shape takes no mouse: a press on it is a press on the window.
-    m_shape->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_shape->setGeometry(kDesignShape.toPixels());
-    accessibility::present(m_shape, accessibility::Presentation::Hidden);
+    m_shape = addOutline(QStringLiteral("Shape1"), kDesignShape, kCyan, this);
 
     m_close = new ClickLabel(QStringLiteral("Label1"), this);
     m_close->setTextFormat(Qt::PlainText);
