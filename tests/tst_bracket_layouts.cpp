@@ -423,8 +423,8 @@ void BracketLayouts::anchoredEdges()
 void BracketLayouts::labelsClear_data()
 {
     QTest::addColumn<int>("edition");
-    for (int number : {1, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        QTest::newRow(qPrintable(QString::number(zavevu::edition(number)->year))) << number;
+    for (const Edition &e : editions())
+        QTest::newRow(qPrintable(QString::number(e.year))) << e.number;
 }
 
 void BracketLayouts::labelsClear()
