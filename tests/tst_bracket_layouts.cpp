@@ -1,22 +1,16 @@
-// Drives the five bracket windows of 1930, 1950, 1954-1970, 1974-1978 and
-// 1982 as a user does: opened from the edition choice, clicked control by
-// control, refilled by background clicks and by another edition of the same
-// window. Checks what each click stores as the sheet key, that nothing of a
-// previous edition stays behind, and that grown labels keep their edge.
+// Drives the six bracket windows as a user does: opened from the edition
+// choice, clicked control by control, refilled by background clicks and by
+// another edition of the same window. Checks what each click stores as the
+// sheet key, that nothing of a previous edition stays behind, and that grown
+// labels keep their edge.
+#include "support.h"
 
-#include "core/editions.h"
-#include "core/module1.h"
-#include "core/start.h"
 #include "core/twips.h"
-#include "core/windows.h"
-#include "ui/registerwindows.h"
 
-#include <QLabel>
 #include <QPointer>
 #include <QTextEdit>
-#include <QWindow>
-#include <QtTest>
 
+using namespace testing;
 using namespace zavevu;
 
 namespace {
@@ -30,24 +24,6 @@ enum class Sheet {
     Text,  // a sheet of the edition
 };
 
-QWidget *openEdition(int number)
-{
-    Module1::MundialActual = static_cast<qint16>(number);
-    openBracket();
-    return windows::find(QLatin1String(bracketWindowFor(number)));
-}
-
-QWidget *control(QWidget *window, const QString &name)
-{
-    return window->findChild<QWidget *>(name);
-}
-
-QString textOf(QWidget *window, const QString &name)
-{
-    auto *label = qobject_cast<QLabel *>(control(window, name));
-    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
 QString pictureOf(QWidget *window, const QString &name)
 {
     QWidget *w = control(window, name);
@@ -55,7 +31,8 @@ QString pictureOf(QWidget *window, const QString &name)
 }
 
 // Everything the fill can write, one line per control: title, every label's
-// caption and place, every picture. Two windows that agree here look alike.
+// caption and place, every picture, whether the button shows. Two windows
+// that agree here look alike.
 QStringList describe(QWidget *window)
 {
     QStringList lines{QStringLiteral("title|") + window->windowTitle()};
@@ -67,6 +44,8 @@ QStringList describe(QWidget *window)
             lines << QStringLiteral("%1|%2|%3").arg(w->objectName(), label->text(), place);
         else if (w->property("picture").isValid())
             lines << QStringLiteral("%1|%2|%3").arg(w->objectName(), w->property("picture").toString(), place);
+        else if (qobject_cast<QAbstractButton *>(w))
+            lines << QStringLiteral("%1|%2|%3").arg(w->objectName(), w->isHidden() ? QStringLiteral("hidden") : QStringLiteral("shown"), place);
     }
     lines.sort();
     return lines;
@@ -77,13 +56,6 @@ QString sheetText()
     QWidget *sheet = windows::find(kSheetWindow);
     auto *text = sheet ? sheet->findChild<QTextEdit *>() : nullptr;
     return text ? text->property("rawText").toString() : QString();
-}
-
-// A click given to the window at a point, found by Qt as the platform would
-// find it: the topmost control there that takes the mouse, or the window.
-void clickAt(QWidget *window, QPoint pos)
-{
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, pos);
 }
 
 } // namespace
@@ -188,7 +160,7 @@ void BracketLayouts::clicks_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption"); // of a label, to be sure of the slot
+    QTest::addColumn<QString>("text"); // of a label, to be sure of the slot
     QTest::addColumn<int>("key");
     QTest::addColumn<Sheet>("sheet");
 
@@ -257,7 +229,7 @@ void BracketLayouts::clicks()
 {
     QFETCH(int, edition);
     QFETCH(QString, name);
-    QFETCH(QString, caption);
+    QFETCH(QString, text);
     QFETCH(int, key);
     QFETCH(Sheet, sheet);
 
@@ -265,12 +237,12 @@ void BracketLayouts::clicks()
     QVERIFY(w);
     QWidget *target = control(w, name);
     QVERIFY2(target, qPrintable(name));
-    if (!caption.isEmpty())
-        QCOMPARE(textOf(w, name), caption);
+    if (!text.isEmpty())
+        QCOMPARE(caption(w, name), text);
 
     windows::unload(kSheetWindow);
     Module1::PartidoActual = kUntouched;
-    QTest::mouseClick(target, Qt::LeftButton);
+    click(target);
 
     QPointer<QWidget> sheetWindow = windows::find(kSheetWindow);
     if (sheet == Sheet::None) {
@@ -304,6 +276,11 @@ void BracketLayouts::editionSwitch_data()
                                     << QStringList{"1º ALEMANIA FED.", "2º HOLANDA", "3º POLONIA"};
     QTest::newRow("1974 then 1978") << 10 << 11 << "bitmap:78"
                                     << QStringList{"1º ARGENTINA", "2º HOLANDA", "3º BRASIL"};
+    QTest::newRow("2002 then 1934") << 17 << 2 << "" << QStringList{"1º ITALIA", "2º R.CHECA", "3º ALEMANIA"};
+    QTest::newRow("1938 then 1986") << 3 << 13 << "bitmap:86"
+                                    << QStringList{"1º ARGENTINA", "2º ALEMANIA", "3º FRANCIA"};
+    QTest::newRow("1998 then 2006") << 16 << 18 << "bitmap:6"
+                                    << QStringList{"1º CAMPEON", "2º SEGUNDO", "3º TERCERO"};
 }
 
 void BracketLayouts::editionSwitch()
@@ -322,7 +299,7 @@ void BracketLayouts::editionSwitch()
     const auto chooseOnMainWindow = [](int number) {
         QWidget *spot = home->findChild<QWidget *>(QStringLiteral("Label3(%1)").arg(number - 1));
         QVERIFY(spot);
-        QTest::mouseClick(spot, Qt::LeftButton);
+        click(spot);
     };
     chooseOnMainWindow(from);
     QCOMPARE(int(Module1::MundialActual), from);
@@ -335,7 +312,7 @@ void BracketLayouts::editionSwitch()
     QCOMPARE(describe(w), fresh);
     QVERIFY(describe(w) != before);
     QCOMPARE(pictureOf(w, QStringLiteral("Image2")), mascot);
-    QCOMPARE((QStringList{textOf(w, "Label1(30)"), textOf(w, "Label1(34)"), textOf(w, "Label1(33)")}), standings);
+    QCOMPARE((QStringList{caption(w, "Label1(30)"), caption(w, "Label1(34)"), caption(w, "Label1(33)")}), standings);
 }
 
 // ---------------------------------------------------------------------------
@@ -398,7 +375,7 @@ void BracketLayouts::anchoredEdges_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("rightAnchored");
     QTest::addColumn<int>("edge"); // twips
     QTest::addColumn<QString>("ball");
@@ -420,14 +397,14 @@ void BracketLayouts::anchoredEdges()
 {
     QFETCH(int, edition);
     QFETCH(QString, name);
-    QFETCH(QString, caption);
+    QFETCH(QString, text);
     QFETCH(bool, rightAnchored);
     QFETCH(int, edge);
     QFETCH(QString, ball);
 
     QWidget *w = openEdition(edition);
     QVERIFY(w);
-    QCOMPARE(textOf(w, name), caption);
+    QCOMPARE(caption(w, name), text);
     const QRect g = control(w, name)->geometry();
     QVERIFY2(g.width() > px(480), "the caption is wider than the design box");
     QVERIFY(g.left() >= 0 && g.right() < w->width());
@@ -446,8 +423,8 @@ void BracketLayouts::anchoredEdges()
 void BracketLayouts::labelsClear_data()
 {
     QTest::addColumn<int>("edition");
-    for (int number : {1, 4, 5, 6, 7, 8, 9, 10, 11, 12})
-        QTest::newRow(qPrintable(QString::number(zavevu::edition(number)->year))) << number;
+    for (const Edition &e : editions())
+        QTest::newRow(qPrintable(QString::number(e.year))) << e.number;
 }
 
 void BracketLayouts::labelsClear()

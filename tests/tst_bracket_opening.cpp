@@ -110,12 +110,12 @@ void BracketOpening::valuesOutsideTheEditionsOpenNothing()
 void BracketOpening::otherWindowsKeepTheirState()
 {
     openEdition(13);
-    Module1::PartidoActual = 14;
-    auto *sheetWindow = control<QWidget>(windows::find("frmFinales"), "Image3(14)");
-    click(sheetWindow);
+    auto *finalBall = control<QWidget>(windows::find("frmFinales"), "Image3(14)");
+    click(finalBall);
     QWidget *sheet = windows::find("frmPartido");
     QVERIFY(sheet);
     const QString title = sheet->windowTitle();
+    QCOMPARE(title, QStringLiteral("MUNDIAL DE ZAVEVU MEXICO 1986"));
     openEdition(2);
     QCOMPARE(windows::find("frmPartido"), sheet);
     QCOMPARE(sheet->windowTitle(), title);

@@ -4,6 +4,7 @@
 
 #include "core/twips.h"
 #include "core/widgets/picturebox.h"
+#include "ui/bracket/bracketwindow.h"
 
 #include <QPushButton>
 
@@ -37,6 +38,15 @@ static QStringList allLabelTexts(QWidget *w)
     return out;
 }
 
+// The captions of a window built afresh for the edition, as its first
+// opening shows them.
+static QStringList freshLabelTexts(int edition)
+{
+    Module1::MundialActual = static_cast<qint16>(edition);
+    BracketWindow fresh(*bracket::layoutNamed("frmFinales"));
+    return allLabelTexts(&fresh);
+}
+
 void FinalesWindow::refillLeavesNothingOfTheEditionBefore()
 {
     QWidget *w = openEdition(17);
@@ -57,11 +67,13 @@ void FinalesWindow::refillLeavesNothingOfTheEditionBefore()
     const QStringList of1934 = allLabelTexts(w);
     for (int i = 0; i <= 34; ++i)
         QVERIFY2(of1934[i] != QLatin1String("Label1"), qPrintable(QString::number(i)));
-    // Every label is rewritten: where 2002 and 1934 differ, no 2002 text stays.
+    // Every label is rewritten: the refilled window shows each of the 35
+    // captions a fresh 1934 window shows, none that 2002 left behind.
+    QCOMPARE(of1934, freshLabelTexts(2));
     int differing = 0;
     for (int i = 0; i <= 34; ++i)
         differing += of1934[i] != of2002[i];
-    QVERIFY(differing >= 30);
+    QVERIFY(differing >= 30); // so that a stale caption would show
 
     openEdition(13);
     QVERIFY(button->isVisible());

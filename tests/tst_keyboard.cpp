@@ -219,6 +219,7 @@ void Keyboard::keyDoesWhatAClickDoes_data()
     QTest::newRow("1986 runner-up, Return") << 13 << "Label1(34)" << ret << "frmPartido" << 13 << 100;
     QTest::newRow("1986 1º RONDA, Return") << 13 << "Command1" << ret << "frmMundial" << 13 << 0;
     QTest::newRow("1986 1º RONDA, Space") << 13 << "Command1" << space << "frmMundial" << 13 << 0;
+    QTest::newRow("1986 1º RONDA, keypad Enter") << 13 << "Command1" << enter << "frmMundial" << 13 << 0;
     QTest::newRow("1930 match label, Space") << 1 << "Label1(7)" << space << "frmPartido" << 1 << 7;
     QTest::newRow("1950 pool label, Return") << 4 << "Label1(23)" << ret << "frmPartido" << 4 << 21;
 }

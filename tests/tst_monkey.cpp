@@ -12,7 +12,6 @@
 #include "support.h"
 
 #include "core/start.h"
-#include "ui/bracket/layout.h"
 #include "ui/front/about.h"
 
 #include <QAbstractButton>
@@ -245,10 +244,10 @@ void MonkeyTest::cycleOnce(int cycle)
     press(control(table, QStringLiteral("Label1(%1)").arg(cycle % 17 + 1)));
 
     for (const char *name : kBracketWindows) {
-        const bracket::Layout *layout = bracket::layoutNamed(name);
-        QVERIFY(layout);
-        for (const int edition : layout->editions) {
-            press(control(home, QStringLiteral("Label3(%1)").arg(edition - 1)));
+        for (const Edition &e : editions()) {
+            if (QLatin1String(e.bracketWindow) != QLatin1String(name))
+                continue;
+            press(control(home, QStringLiteral("Label3(%1)").arg(e.number - 1)));
             QWidget *bracket = openWindow(name);
             QVERIFY2(bracket, name);
             press(control(bracket, QStringLiteral("Image1")));

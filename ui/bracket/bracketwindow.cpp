@@ -1,5 +1,6 @@
 #include "ui/bracket/bracketwindow.h"
 
+#include "content/brackets/captions.h"
 #include "content/sheets.h"
 #include "core/widgets/controlname.h"
 #include "core/editions.h"
@@ -16,10 +17,11 @@
 #include "ui/tournaments/tournaments.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace zavevu {
@@ -50,8 +52,9 @@ Qt::Alignment textAlignment(bracket::Align align)
     return Qt::AlignRight;
 }
 
-// Windows' system colour 9, the text of active title bars: white.
-const QColor kSystemColour9(255, 255, 255);
+// Windows' colour for the text of active title bars, white in its standard
+// scheme: the face of the standings box and of the "1º RONDA" button.
+const QColor kCaptionTextWhite(255, 255, 255);
 
 // The standings box takes the clicks that miss its labels, so that they do
 // not reach the window behind (which would fill it again).
@@ -64,23 +67,19 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
 };
 
-// "1º RONDA" takes Enter as well as Space, as every other control of the
-// window does; a push button outside a dialog would ignore Enter.
-class RoundButton : public QPushButton {
-public:
-    using QPushButton::QPushButton;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override
-    {
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
-            event->accept();
-            click();
-            return;
-        }
-        QPushButton::keyPressEvent(event);
-    }
-};
+// Enter presses the button as well as Space, as every other control of the
+// window takes Enter. Outside a dialog a push button ignores Enter unless it
+// is auto-default, and an auto-default button draws the default button's
+// frame while it has the focus; a shortcut of the focused button changes
+// nothing of its look.
+void pressOnEnter(QPushButton *button)
+{
+    auto *enter = new QShortcut(button);
+    enter->setKeys({QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
+    enter->setContext(Qt::WidgetShortcut);
+    enter->setAutoRepeat(false);
+    QObject::connect(enter, &QShortcut::activated, button, &QAbstractButton::click);
+}
 
 } // namespace
 
@@ -144,12 +143,13 @@ void BracketWindow::build()
     buildStandingsBox();
 
     if (m_layout.hasFirstRoundButton) {
-        m_firstRound = new RoundButton(QStringLiteral("1º RONDA"), this);
+        m_firstRound = new QPushButton(QStringLiteral("1º RONDA"), this);
         m_firstRound->setObjectName(QStringLiteral("Command1"));
+        pressOnEnter(m_firstRound);
         m_firstRound->setAccessibleName(m_firstRound->text());
         m_firstRound->setGeometry(m_layout.firstRoundButton.toPixels());
         QPalette pal = m_firstRound->palette();
-        pal.setColor(QPalette::Button, kSystemColour9);
+        pal.setColor(QPalette::Button, kCaptionTextWhite);
         pal.setColor(QPalette::ButtonText, Qt::black);
         m_firstRound->setPalette(pal);
         connect(m_firstRound, &QPushButton::clicked, this, [] { openFirstRound(); });
@@ -182,7 +182,7 @@ void BracketWindow::buildStandingsBox()
     m_box->setFrameShape(QFrame::Box);
     m_box->setFrameShadow(QFrame::Plain);
     QPalette pal = m_box->palette();
-    pal.setColor(QPalette::Window, kSystemColour9);
+    pal.setColor(QPalette::Window, kCaptionTextWhite);
     pal.setColor(QPalette::WindowText, QColor(128, 128, 128));
     m_box->setPalette(pal);
     m_box->setAutoFillBackground(true);
@@ -246,38 +246,47 @@ void BracketWindow::formLoad()
     m_champion->setPicture(pictures::icon(2));
 }
 
-int BracketWindow::editionColumn(int edition) const
+// The edition of this number if the catalogue shows it in this window.
+const Edition *BracketWindow::servedEdition(int number) const
 {
-    const auto &e = m_layout.editions;
-    const auto it = std::find(e.begin(), e.end(), edition);
-    return it == e.end() ? -1 : int(it - e.begin());
+    const Edition *e = edition(number);
+    return e && std::strcmp(e->bracketWindow, m_layout.windowName) == 0 ? e : nullptr;
 }
 
 void BracketWindow::labeles()
 {
     if (m_firstRound)
         m_firstRound->setVisible(true);
-    const int number = Module1::MundialActual;
-    const int column = editionColumn(number);
-    const Edition *e = edition(number);
-    if (column < 0 || !e)
+    const Edition *e = servedEdition(Module1::MundialActual);
+    if (!e)
         return;
-    m_edition = number;
+    m_edition = e->number;
     setWindowTitle(QString::fromUtf8(e->bracketTitle));
     m_poster->setPicture(pictures::bitmap(e->poster));
     if (m_mascot)
         m_mascot->setPicture(e->mascot ? pictures::bitmap(e->mascot) : pictures::empty());
-    for (const bracket::LabelTexts &t : m_layout.texts) {
-        if (ClickLabel *label = m_labels.value(t.index)) {
-            const QString caption = QString::fromUtf8(t.byEdition.at(column));
+    writeCaptions(*e);
+    nameForEdition(*e);
+    // An edition without a first round to show (1934, 1938) hides the button.
+    if (m_firstRound && e->firstRoundFrame == 0)
+        m_firstRound->setVisible(false);
+}
+
+// The edition's captions, from content/brackets. Every label of the layout
+// has one there (tst_bracket_captions holds the files to that), so no text
+// of an edition shown before remains.
+void BracketWindow::writeCaptions(const Edition &e)
+{
+    const BracketCaptions *captions = bracketCaptions(e.year);
+    if (!captions)
+        return;
+    for (const BracketCaption &c : captions->captions) {
+        if (ClickLabel *label = m_labels.value(c.label)) {
+            const QString caption = QString::fromUtf8(c.text);
             label->setCaption(caption);
             label->setAccessibleName(caption);
         }
     }
-    nameForEdition(*e);
-    const auto &hidden = m_layout.editionsWithoutFirstRound;
-    if (m_firstRound && std::find(hidden.begin(), hidden.end(), number) != hidden.end())
-        m_firstRound->setVisible(false);
 }
 
 // What a screen reader calls the pictures and the standings: what each

@@ -36,9 +36,10 @@ private:
     void orderTabStops();
     void formLoad();
     void requestSheet(int key);
+    const Edition *servedEdition(int number) const;
+    void writeCaptions(const Edition &e);
     void nameForEdition(const Edition &e);
     QString ballName(int key) const;
-    int editionColumn(int edition) const;
 
     const bracket::Layout &m_layout;
     QHash<int, ClickLabel *> m_labels;

@@ -4,8 +4,10 @@
 #include <vector>
 
 // A bracket window declared as data: every control with its place, what a
-// click on it stores, the connector lines, and the label texts of each
-// edition the window serves. One BracketWindow class gives any layout life.
+// click on it stores, and the connector lines. Geometry only: the editions a
+// window serves are the catalogue's (core/editions.h) and the captions it
+// writes for each are content (content/brackets/). One BracketWindow class
+// gives any layout life.
 namespace zavevu::bracket {
 
 constexpr int kNoAction = -1;
@@ -37,29 +39,19 @@ struct LineSlot {
     int x1, y1, x2, y2;
 };
 
-// The texts of one Label1 element, one per edition the window serves, in
-// the order of Layout::editions.
-struct LabelTexts {
-    int index;
-    std::vector<const char *> byEdition;
-};
-
 struct Layout {
     const char *windowName;
-    std::vector<int> editions;         // edition numbers this window serves
     TwipsRect poster;                  // Image1: the poster, click 98
     bool hasMascot = false;            // Image2 is the mascot place (click 98)
-    TwipsRect mascot;
+    TwipsRect mascot = {};
     const char *championName;          // "Image2" or "Image4": the globe, click 100
     TwipsRect champion;
     TwipsRect standingsBox;            // Frame1
     bool hasFirstRoundButton = false;  // Command1 "1º RONDA"
-    TwipsRect firstRoundButton;
-    std::vector<int> editionsWithoutFirstRound; // the button hides for these
+    TwipsRect firstRoundButton = {};   // hidden for an edition without a first round
     std::vector<BallSlot> balls;
     std::vector<LabelSlot> labels;
     std::vector<LineSlot> lines;
-    std::vector<LabelTexts> texts;
 };
 
 // Short names that keep the layout tables readable as tables.
@@ -70,13 +62,13 @@ constexpr Align L = Align::Left;
 constexpr Align C = Align::Centre;
 } // namespace shorthand
 
-// The six layouts.
-const Layout &finalesLayout();       // frmFinales
-const Layout &frm1930Layout();       // frm1930
-const Layout &frm1950Layout();       // frm1950
-const Layout &quarterFinalsLayout(); // frm545862
-const Layout &secondRoundLayout();   // frm1974
-const Layout &frm1982Layout();       // frm1982
+// The six layouts, each in the file of its window's name.
+const Layout &frmFinalesLayout(); // the round of 16: 1934, 1938, 1986 to 2006
+const Layout &frm1930Layout();
+const Layout &frm1950Layout();
+const Layout &frm545862Layout();  // the quarter-finals: 1954 to 1970
+const Layout &frm1974Layout();    // the second group stage: 1974 and 1978
+const Layout &frm1982Layout();
 
 // The layout of the bracket window with this object name, or nullptr.
 const Layout *layoutNamed(const char *windowName);

@@ -6,8 +6,8 @@ namespace zavevu::bracket {
 
 const Layout *layoutNamed(const char *windowName)
 {
-    for (const Layout *layout : {&finalesLayout(), &frm1930Layout(), &frm1950Layout(),
-                                 &quarterFinalsLayout(), &secondRoundLayout(), &frm1982Layout()})
+    for (const Layout *layout : {&frmFinalesLayout(), &frm1930Layout(), &frm1950Layout(),
+                                 &frm545862Layout(), &frm1974Layout(), &frm1982Layout()})
         if (std::strcmp(layout->windowName, windowName) == 0)
             return layout;
     return nullptr;

@@ -12,18 +12,12 @@ using namespace shorthand;
 const Layout &frm1930Layout()
 {
     static const Layout layout{
-        "frm1930",
-        {1},
-        {7350, 240, 1215, 1185},
-        false,
-        {},
-        "Image2",
-        {7740, 3570, 555, 465},
-        {7290, 3900, 1485, 1035},
-        false,
-        {},
-        {},
-        {
+        .windowName = "frm1930",
+        .poster = {7350, 240, 1215, 1185},
+        .championName = "Image2",
+        .champion = {7740, 3570, 555, 465},
+        .standingsBox = {7290, 3900, 1485, 1035},
+        .balls = {
             // first round, one per match
             {0, 3300, 120}, {1, 3300, 420}, {2, 3300, 750},
             {3, 3300, 1140}, {4, 3300, 1470}, {5, 3300, 1770},
@@ -32,7 +26,7 @@ const Layout &frm1930Layout()
             // numbered from the final backwards
             {15, 8550, 2340}, {16, 6060, 3780}, {17, 6030, 930},
         },
-        {
+        .labels = {
             // a match label and the ball button of its row store the same key
             {0, 2625, 150, R, 0}, {1, 2625, 480, R, 1}, {2, 2625, 810, R, 2},
             {3, 2625, 1200, R, 3}, {4, 2625, 1530, R, 4}, {5, 2625, 1830, R, 5},
@@ -47,40 +41,10 @@ const Layout &frm1930Layout()
             {30, 480, 210, C, kChampionSheet, true},
             {34, 480, 600, C, kChampionSheet, true},
         },
-        {
+        .lines = {
             {1, 36, 3840, 600, 4050, 600}, {1, 37, 3870, 1530, 4080, 1530}, {4, 0, 4110, 600, 4110, 1530},
             {1, 39, 3840, 3150, 4050, 3150}, {1, 40, 3870, 4680, 4080, 4680}, {4, 1, 4110, 3150, 4110, 4710},
             {1, 2, 6480, 1050, 6690, 1050}, {1, 3, 6510, 3900, 6720, 3900}, {4, 2, 6750, 1050, 6750, 3900},
-        },
-        {
-            // group 1
-            {0, {"RUMANIA - 3 vs PERU - 1"}},
-            {1, {"URUGUAY - 1 vs PERU - 0"}},
-            {2, {"URUGUAY - 4 vs RUMANIA - 0"}},
-            // group 2
-            {3, {"YUGOSLAVIA - 2 vs BRASIL - 1"}},
-            {4, {"YUGOSLAVIA - 4 vs BOLIVIA - 0"}},
-            {5, {"BRASIL - 4 vs BOLIVIA - 0"}},
-            // group 3 (three captions lack the blank before the goals)
-            {6, {"FRANCIA - 4 vs MEXICO - 1"}},
-            {7, {"ARGENTINA - 1 vs FRANCIA -0"}},
-            {8, {"CHILE - 3 vs MEXICO - 0"}},
-            {9, {"CHILE - 1 vs FRANCIA -0"}},
-            {10, {"ARGENTINA - 6 vs MEXICO -3"}},
-            {11, {"ARGENTINA - 3 vs CHILE - 1"}},
-            // group 4
-            {12, {"EE.UU. - 3 vs BELGICA - 0"}},
-            {13, {"EE.UU. - 3 vs PARAGUAY - 0"}},
-            {14, {"PARAGUAY - 1 vs BELGICA - 0"}},
-            // semi-finals and final
-            {24, {"URUGUAY - 6"}},
-            {25, {"YUGOSLAVIA - 1"}},
-            {26, {"ARGENTINA - 6"}},
-            {27, {"EE.UU. - 1"}},
-            {28, {"URUGUAY - 4"}},
-            {29, {"ARGENTINA - 2"}},
-            {30, {"1º URUGUAY"}},
-            {34, {"2º ARGENTINA"}},
         },
     };
     return layout;

@@ -11,18 +11,12 @@ using namespace shorthand;
 const Layout &frm1950Layout()
 {
     static const Layout layout{
-        "frm1950",
-        {4},
-        {6480, 210, 1305, 1215},
-        false,
-        {},
-        "Image2",
-        {6930, 3870, 555, 465},
-        {6480, 4200, 1485, 1065},
-        false,
-        {},
-        {},
-        {
+        .windowName = "frm1950",
+        .poster = {6480, 210, 1305, 1215},
+        .championName = "Image2",
+        .champion = {6930, 3870, 555, 465},
+        .standingsBox = {6480, 4200, 1485, 1065},
+        .balls = {
             // first round
             {0, 3090, 90}, {1, 3090, 390}, {2, 3090, 690}, {3, 3090, 960}, {4, 3090, 1290}, {5, 3090, 1590},
             {6, 3090, 1980}, {7, 3090, 2310}, {8, 3090, 2610}, {9, 3090, 2940}, {10, 3090, 3240}, {11, 3090, 3540},
@@ -32,7 +26,7 @@ const Layout &frm1950Layout()
             {16, 8370, 1530}, {17, 8370, 1890}, {18, 8370, 2250},
             {19, 8370, 2640}, {20, 8370, 3030}, {21, 8370, 3450},
         },
-        {
+        .labels = {
             // first round: a match label stores the key of its row's ball button
             {0, 2325, 120, R, 0}, {1, 2325, 420, R, 1}, {2, 2325, 720, R, 2},
             {3, 2310, 1050, R, 3}, {4, 2325, 1350, R, 4}, {5, 2325, 1650, R, 5},
@@ -51,45 +45,8 @@ const Layout &frm1950Layout()
             {34, 480, 450, C, kChampionSheet, true},
             {33, 480, 750, C, kChampionSheet, true},
         },
-        {
+        .lines = {
             {1, 1, 5070, 990, 5280, 990}, {1, 2, 5100, 5100, 5310, 5100}, {2, 1, 5340, 1020, 5340, 5070},
-        },
-        {
-            // group 1
-            {0, {"BRASIL - 4 vs MEXICO - 0"}},
-            {1, {"YUGOSLAVIA - 3 vs SUIZA - 0"}},
-            {2, {"BRASIL - 2 vs SUIZA - 2"}},
-            {3, {"YUGOSLAVIA - 4 vs MEXICO - 1"}},
-            {4, {"BRASIL - 2 vs YUGOSLAVIA - 0"}},
-            {5, {"SUIZA - 2 vs MEXICO - 1"}},
-            // group 2
-            {6, {"INGLATERRA - 2 vs CHILE - 0"}},
-            {7, {"ESPAÑA - 3 vs EE.UU. - 1"}},
-            {8, {"ESPAÑA - 2 vS  CHILE - 0"}},
-            {9, {"EE.UU. - 1 vs INGLATERRA - 0"}},
-            {10, {"ESPAÑA - 1 vs INGLATERRA - 0"}},
-            {11, {"CHILE - 5 vs EE.UU. - 2"}},
-            // group 3
-            {12, {"SUECIA - 3 vs ITALIA - 2"}},
-            {13, {"SUECIA - 2 vs PARAGUAY - 2"}},
-            {14, {"ITALIA - 2 vs PARAGUAY - 0"}},
-            // group 4
-            {15, {"URUGUAY - 8 vs BOLIVIA - 0"}},
-            // group winners
-            {25, {"BRASIL"}},
-            {24, {"ESPAÑA"}},
-            {17, {"SUECIA"}},
-            {16, {"URUGUAY"}},
-            // final pool
-            {18, {"BRASIL - 7 vs SUECIA - 1"}},
-            {19, {"ESPAÑA - 2 vs URUGUAY - 2"}},
-            {20, {"BRASIL - 6 vs ESPAÑA - 1"}},
-            {21, {"URUGUAY - 3 vs SUECIA - 2"}},
-            {22, {"SUECIA - 3 vs ESPAÑA - 1"}},
-            {23, {"URUGUAY - 2 vs BRASIL - 1"}},
-            {30, {"1º URUGUAY"}},
-            {34, {"2º BRASIL"}},
-            {33, {"3º SUECIA"}},
         },
     };
     return layout;

@@ -11,18 +11,16 @@ using namespace shorthand;
 const Layout &frm1982Layout()
 {
     static const Layout layout{
-        "frm1982",
-        {12},
-        {7380, 120, 1185, 1035},
-        true,
-        {5070, 2220, 1065, 945},
-        "Image4",
-        {7800, 2820, 555, 465},
-        {7350, 3150, 1485, 1275},
-        true,
-        {7350, 4890, 1515, 405},
-        {},
-        {
+        .windowName = "frm1982",
+        .poster = {7380, 120, 1185, 1035},
+        .hasMascot = true,
+        .mascot = {5070, 2220, 1065, 945},
+        .championName = "Image4",
+        .champion = {7800, 2820, 555, 465},
+        .standingsBox = {7350, 3150, 1485, 1275},
+        .hasFirstRoundButton = true,
+        .firstRoundButton = {7350, 4890, 1515, 405},
+        .balls = {
             // second-round groups 1 to 4, three matches each
             {0, 3330, 120}, {1, 3330, 540}, {2, 3330, 990},
             {3, 3330, 1410}, {4, 3330, 1830}, {5, 3330, 2250},
@@ -31,7 +29,7 @@ const Layout &frm1982Layout()
             // semi-finals, final, third place
             {12, 6270, 1110}, {13, 6300, 3960}, {14, 8700, 2010}, {15, 6330, 4830},
         },
-        {
+        .labels = {
             // match labels
             {0, 2745, 150, R, N}, {1, 2745, 600, R, N}, {2, 2745, 1020, R, N},
             {3, 2745, 1440, R, N}, {4, 2745, 1890, R, N}, {5, 2745, 2310, R, N},
@@ -47,7 +45,7 @@ const Layout &frm1982Layout()
             {34, 480, 540, C, kChampionSheet, true},
             {33, 480, 930, C, kChampionSheet, true},
         },
-        {
+        .lines = {
             {1, 0, 3765, 240, 3875, 240}, {1, 4, 3765, 1140, 3875, 1140}, {2, 1, 3930, 240, 3930, 1110},
             {1, 8, 3765, 1530, 3875, 1530}, {1, 10, 3765, 2460, 3875, 2460}, {2, 3, 3930, 1560, 3930, 2430},
             {1, 14, 3765, 2820, 3875, 2820}, {1, 16, 3765, 3780, 3875, 3780}, {2, 5, 3930, 2850, 3930, 3750},
@@ -55,37 +53,6 @@ const Layout &frm1982Layout()
             {1, 36, 4080, 660, 4290, 660}, {1, 37, 4110, 1980, 4320, 1980}, {4, 0, 4350, 660, 4350, 1980},
             {1, 39, 4080, 3300, 4290, 3300}, {1, 40, 4110, 4620, 4320, 4620}, {4, 1, 4350, 3300, 4350, 4620},
             {1, 1, 6690, 1260, 6900, 1260}, {1, 2, 6720, 4080, 6930, 4080}, {4, 2, 6960, 1260, 6960, 4080},
-        },
-        {
-            // group 1
-            {0, {"POLONIA - 3 vs BELGICA - 0"}},
-            {1, {"U.R.S.S. - 1 vs BELGICA - 0"}},
-            {2, {"POLONIA - 0 vs U.R.S.S. - 0"}},
-            // group 2
-            {3, {"ITALIA - 2 vs ARGENTINA - 1"}},
-            {4, {"BRASIL - 3 vs ARGENTINA - 1"}},
-            {5, {"ITALIA - 3 vs BRASIL - 2"}},
-            // group 3
-            {6, {"ALEMANIA FED. - 0 vs INGLATERRA - 0"}},
-            {7, {"ALEMANIA FED - 2 vs ESPAÑA - 1"}},
-            {8, {"INGLATERRA - 0 vs ESPAÑA - 0"}},
-            // group 4
-            {9, {"FRANCIA - 1 vs AUSTRIA - 0"}},
-            {10, {"IRLANDA N. - 2 vs AUSTRIA - 2"}},
-            {11, {"FRANCIA - 4 vs IRLANDA N. - 1"}},
-            // semi-finals; the second was decided on penalties, in parentheses
-            {24, {"POLONIA - 0"}},
-            {25, {"ITALIA - 2"}},
-            {26, {"ALEMANIA FED. - 3 (5)"}},
-            {27, {"FRANCIA - 3 (4)"}},
-            // final, third place
-            {28, {"ITALIA - 3"}},
-            {29, {"ALEMANIA FED. - 1"}},
-            {31, {"POLONIA - 3"}},
-            {32, {"FRANCIA - 2"}},
-            {30, {"1º ITALIA"}},
-            {34, {"2º ALEMANIA FED."}},
-            {33, {"3º POLONIA"}},
         },
     };
     return layout;
