@@ -29,13 +29,13 @@ QFont::StyleHint hint(Face face)
 }
 } // namespace
 
-QFont designFont(Face face, double points, int style)
+QFont designFont(Face face, double points, FontStyles style)
 {
     QFont f(QString::fromLatin1(family(face)));
     f.setStyleHint(hint(face));
     f.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    f.setBold(style & Bold);
-    f.setItalic(style & Italic);
+    f.setBold(style.testFlag(Bold));
+    f.setItalic(style.testFlag(Italic));
     // MS Sans Serif 8.25 pt is a raster font a little narrower than Liberation
     // Sans at the same 11 pixels: over the program's captions its widths come
     // to 97.5% of Liberation's ("2º ALEMANIA FED." 94 pixels rather than 96,
@@ -43,7 +43,7 @@ QFont designFont(Face face, double points, int style)
     // that much narrower, at its full height. Every font states its stretch
     // and hinting, so that no control takes them from its window's font.
     f.setStretch(face == Face::SansSerif ? kSansSerifStretch : QFont::Unstretched);
-    f.setHintingPreference((style & WholePixels) ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
+    f.setHintingPreference(style.testFlag(WholePixels) ? QFont::PreferFullHinting : QFont::PreferDefaultHinting);
     return f;
 }
 

@@ -17,8 +17,10 @@ enum class Face {
 // WholePixels: every letter advances a whole pixel, as on the desktop the
 // designs were drawn on (fully hinted glyphs).
 enum FontStyle { Regular = 0, Bold = 1, Italic = 2, WholePixels = 4 };
+Q_DECLARE_FLAGS(FontStyles, FontStyle)
+Q_DECLARE_OPERATORS_FOR_FLAGS(FontStyles)
 
-QFont designFont(Face face, double points, int style = Regular);
+QFont designFont(Face face, double points, FontStyles style = Regular);
 
 // The default user-interface font of the designs: MS Sans Serif 8.25 pt.
 QFont defaultDesignFont();

@@ -9,7 +9,7 @@ namespace zavevu::pictures {
 // from its source, and every picture of the start path was drawn at build
 // time, so start-up never loads the library (its pages, its relocations).
 // The plug-in renders with QSvgRenderer, stretched to the asked size and
-// antialiased over transparency, as the image controls of the designs do.
+// antialiased over transparency, as the program's image controls show them.
 QImage rasterizeSvg(const QString &path, const QSize &device)
 {
     if (device.isEmpty())

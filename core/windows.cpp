@@ -7,7 +7,6 @@
 #include "core/outsideclose.h"
 
 #include <QEvent>
-#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -20,6 +19,7 @@ struct Registry {
     QHash<QString, Factory> factories;
     QHash<QString, QPointer<QWidget>> open;
     std::function<void(QWidget *)> finish;
+    std::function<void(QWidget *)> raise = [](QWidget *w) { w->raise(); };
 };
 
 Registry &registry()
@@ -55,6 +55,11 @@ void registerWindow(const QString &name, Factory factory)
 void setFinisher(std::function<void(QWidget *)> finish)
 {
     registry().finish = std::move(finish);
+}
+
+void setRaiser(std::function<void(QWidget *)> raise)
+{
+    registry().raise = std::move(raise);
 }
 
 QWidget *find(const QString &name)
@@ -103,10 +108,7 @@ void showInFront(QWidget *window)
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     window->show();
-    // The offscreen platform (tests, benchmarks) has no stacking to change
-    // and complains on every raise.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        window->raise();
+    registry().raise(window);
     window->activateWindow();
 }
 

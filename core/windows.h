@@ -30,6 +30,10 @@ void unload(const QString &name);
 // minimised; an open window keeps its place.
 void showInFront(QWidget *window);
 
+// How showInFront puts a window above the others: QWidget::raise unless
+// told otherwise, for a platform that has no stacking to change.
+void setRaiser(std::function<void(QWidget *)> raise);
+
 } // namespace zavevu::windows
 
 namespace zavevu {

@@ -43,6 +43,27 @@ static QString shownText(QWidget *w)
     return control<ReadOnlyTextView>(w, "Text1")->rawText();
 }
 
+// What another program put on the clipboard and, where the platform has one
+// (X11), on the selection. Any copy, whole or partial, replaces it.
+const QString kOutside = QStringLiteral("copiado en otro programa");
+const QString kOutsideSelection = QStringLiteral("marcado en otro programa");
+
+static void fillClipboardElsewhere()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    clipboard->setText(kOutside, QClipboard::Clipboard);
+    if (clipboard->supportsSelection())
+        clipboard->setText(kOutsideSelection, QClipboard::Selection);
+}
+
+static void verifyClipboardUntouched()
+{
+    QClipboard *clipboard = QApplication::clipboard();
+    QCOMPARE(clipboard->text(QClipboard::Clipboard), kOutside);
+    if (clipboard->supportsSelection())
+        QCOMPARE(clipboard->text(QClipboard::Selection), kOutsideSelection);
+}
+
 void MatchSheetWindow::request_data()
 {
     QTest::addColumn<int>("edition");
@@ -138,8 +159,7 @@ void MatchSheetWindow::keysNeitherChangeNorCopy()
 {
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->setText(QStringLiteral("copied elsewhere"));
+    fillClipboardElsewhere();
     QWidget *w = ask(13, 9);
     auto *view = control<ReadOnlyTextView>(w, "Text1");
     const QString before = view->rawText();
@@ -148,14 +168,13 @@ void MatchSheetWindow::keysNeitherChangeNorCopy()
     QTest::keyClick(view, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QCOMPARE(view->rawText(), before);
     QCOMPARE(view->toPlainText(), shown);
-    QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
+    verifyClipboardUntouched();
     QVERIFY(!view->textCursor().hasSelection());
 }
 
 void MatchSheetWindow::mouseLeavesTheClipboardAlone()
 {
-    QClipboard *clipboard = QApplication::clipboard();
-    clipboard->setText(QStringLiteral("copied elsewhere"));
+    fillClipboardElsewhere();
     QWidget *w = ask(16, 14);
     auto *view = control<ReadOnlyTextView>(w, "Text1");
     QWidget *port = view->viewport();
@@ -164,9 +183,7 @@ void MatchSheetWindow::mouseLeavesTheClipboardAlone()
     QTest::mouseRelease(port, Qt::LeftButton, {}, QPoint(200, 100));
     QTest::mouseDClick(port, Qt::LeftButton, {}, QPoint(50, 20));
     QTest::mouseClick(port, Qt::MiddleButton, {}, QPoint(50, 20));
-    QCOMPARE(clipboard->text(), QStringLiteral("copied elsewhere"));
-    if (clipboard->supportsSelection())
-        QVERIFY(clipboard->text(QClipboard::Selection) != view->toPlainText());
+    verifyClipboardUntouched();
     QVERIFY(!view->textCursor().hasSelection());
     QCOMPARE(view->contextMenuPolicy(), Qt::NoContextMenu);
 }

@@ -4,7 +4,8 @@
 // against their score lines). The sheets whose whole text is fixed are
 // compared line by line in tst_sheets_1930_1950.cpp, tst_sheets_1954_1982.cpp
 // and tst_sheets_1986_2002.cpp.
-#include "content/sheets.h"
+#include "content/sheetcatalogue.h"
+#include "content/sheetcomposer.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -467,15 +468,15 @@ QStringList finalProblems(const SheetRecord &r, const Score &s)
     return problems;
 }
 
-// Shoot-out lines printed as the sheet was published, faults included, and
-// the faults each one has; any other fault still shows.
-struct PublishedFaults {
+// Shoot-out lines whose fixed text has faults, and the faults each one has;
+// any other fault still shows.
+struct FixedFaults {
     int edition;
     int key;
     std::initializer_list<const char *> faults;
 };
 
-const PublishedFaults kPublishedShootOuts[] = {
+const FixedFaults kFaultyShootOuts[] = {
     // The 1982 semi-final: three kicks lack their comma, and Hrubesch's
     // winning kick is counted for France.
     {12, 13, {"\"Amoros (F) 1-2\": no comma before the score",
@@ -486,10 +487,10 @@ const PublishedFaults kPublishedShootOuts[] = {
               "\"ALEMANIA FED 3 (5) - FRANCIA 3 (4)\" gives (5) and (4)"}},
 };
 
-QStringList publishedFaults(int edition, int key)
+QStringList fixedFaults(int edition, int key)
 {
     QStringList out;
-    for (const PublishedFaults &p : kPublishedShootOuts)
+    for (const FixedFaults &p : kFaultyShootOuts)
         if (p.edition == edition && p.key == key)
             for (const char *fault : p.faults)
                 out << QString::fromUtf8(fault);
@@ -612,10 +613,12 @@ void TestSheetCatalogue::sheetText()
     if (r->kind == SheetKind::ThirdPlace)
         QCOMPARE(lines.value(3), kThirdPlace);
 
-    static const QStringList figures = {"played", "won", "drawn", "lost", "for", "against"};
+    // The champion's figures are shown with their labels; the leading
+    // blank is not shown.
+    static const QStringList unshown = {"played", "won", "drawn", "lost", "for", "against", "leading-blank"};
     qsizetype at = 0;
     for (const auto &[name, value] : r->fields) {
-        if (figures.contains(name))
+        if (unshown.contains(name))
             continue;
         const qsizetype found = lines.indexOf(value, at);
         QVERIFY2(found >= 0, qPrintable(QStringLiteral("field %1 %2 is not shown, or out of order")
@@ -672,25 +675,25 @@ void TestSheetCatalogue::shootOutsAddUp_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<int>("key");
-    QTest::addColumn<QStringList>("published");
+    QTest::addColumn<QStringList>("fixedFaults");
     for (const SheetRecord *r : allSheets())
         if (r->has(QStringLiteral("shootout")))
-            QTest::newRow(qPrintable(sheetName(*r))) << r->edition << r->key << publishedFaults(r->edition, r->key);
+            QTest::newRow(qPrintable(sheetName(*r))) << r->edition << r->key << fixedFaults(r->edition, r->key);
 }
 
 void TestSheetCatalogue::shootOutsAddUp()
 {
     QFETCH(int, edition);
     QFETCH(int, key);
-    QFETCH(QStringList, published);
+    QFETCH(QStringList, fixedFaults);
     const SheetRecord *r = findSheet(edition, key);
     QVERIFY(r);
     const std::optional<Score> score = readScore(r->field(QStringLiteral("score")));
     QVERIFY2(score, "no score line");
     const QStringList problems = shootOutProblems(*score, r->field(QStringLiteral("shootout")));
-    const QString asPublished =
-        published.isEmpty() ? QString() : QStringLiteral("\nthe published line has only:") + listed(published);
-    QVERIFY2(problems == published, qPrintable(listed(problems) + asPublished));
+    const QString asFixed =
+        fixedFaults.isEmpty() ? QString() : QStringLiteral("\nthe fixed line has only:") + listed(fixedFaults);
+    QVERIFY2(problems == fixedFaults, qPrintable(listed(problems) + asFixed));
 }
 
 // Every final's goals line counts as many goals per side as its score line.

@@ -1,6 +1,7 @@
 // The composer's rules, one fixture per kind of sheet: empty lines between
 // blocks, fixed lines the program adds, and the sheets that break the pattern.
-#include "content/sheets.h"
+#include "content/sheetcomposer.h"
+#include "content/sheetparser.h"
 
 #include <QtTest>
 
@@ -63,10 +64,16 @@ void SheetComposer::compose_data()
     QTest::newRow("walkover")
         << "year 1938\nsheet 7 walkover\n score \"SUECIA - AUSTRIA\"\n note \"(Austria no)\"\n"
         << QStringList{"", "SUECIA - AUSTRIA", "", "(Austria no)"};
-    QTest::newRow("1930 final opens with its score line")
+    QTest::newRow("final without its leading blank opens with its score line")
+        << "year 1930\nsheet 15 final\n leading-blank 0\n score \"URUGUAY 4 - ARGENTINA 2\"\n"
+           " match \"Partido Final m\"\n goals \"GOLES: g\"\n lineup1 \"URUGUAY: u\"\n coach1 \"DT: a\"\n"
+           " lineup2 \"ARGENTINA: r\"\n"
+        << QStringList{"URUGUAY 4 - ARGENTINA 2", "", "Partido Final m", "", "GOLES: g", "",
+                       "URUGUAY: u", "DT: a", "", "ARGENTINA: r"};
+    QTest::newRow("1930 final: the record, not the year, drops the leading blank")
         << "year 1930\nsheet 15 final\n score \"URUGUAY 4 - ARGENTINA 2\"\n match \"Partido Final m\"\n"
            " goals \"GOLES: g\"\n lineup1 \"URUGUAY: u\"\n coach1 \"DT: a\"\n lineup2 \"ARGENTINA: r\"\n"
-        << QStringList{"URUGUAY 4 - ARGENTINA 2", "", "Partido Final m", "", "GOLES: g", "",
+        << QStringList{"", "URUGUAY 4 - ARGENTINA 2", "", "Partido Final m", "", "GOLES: g", "",
                        "URUGUAY: u", "DT: a", "", "ARGENTINA: r"};
     QTest::newRow("1950 final with its prelude")
         << "year 1950\nsheet 21 final\n prelude \"RONDA FINAL (Partido Final)\"\n score \"URUGUAY 2 - BRASIL 1\"\n"

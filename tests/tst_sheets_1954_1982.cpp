@@ -2,7 +2,7 @@
 // (finals, tournament summaries, champion sheets and the samples of the other
 // kinds), line by line. What every sheet of the catalogue shares (keys,
 // blank lines, scorers adding up) is checked in tst_sheet_catalogue.cpp.
-#include "content/sheets.h"
+#include "content/sheetcomposer.h"
 #include "sheet_lines.h"
 
 #include <QtTest>

@@ -1,10 +1,11 @@
-// The match sheets of the World Cups 1986 to 2002 (editions 13 to 17) as
-// published: the sheets given whole (finals, summaries, champions and the
-// sample sheets) line by line, and the score line of every match. What every
+// The match sheets of the World Cups 1986 to 2002 (editions 13 to 17): the
+// sheets whose whole text is fixed (finals, summaries, champions and the
+// samples of the other kinds) line by line, and the score line of every
+// match. What every
 // sheet of the catalogue shares (keys, blank lines, scorers and shoot-outs
 // adding up) is checked in tst_sheet_catalogue.cpp.
 
-#include "content/sheets.h"
+#include "content/sheetcomposer.h"
 #include "sheet_lines.h"
 
 #include <QtTest>
@@ -92,15 +93,15 @@ class TestSheets1986To2002 : public QObject
     Q_OBJECT
 
 private slots:
-    void givenSheets_data();
-    void givenSheets();
+    void fixedSheets_data();
+    void fixedSheets();
     void scoreLines_data() { addMatchSheetRows(); }
     void scoreLines();
 };
 
-// The sheets published whole: every final, summary and champion sheet and the
-// sample sheets, exactly as they were published, odd blanks and spellings included.
-void TestSheets1986To2002::givenSheets_data()
+// The sheets whose whole text is fixed: every final, summary and champion
+// sheet and the samples of the other kinds, odd blanks and spellings included.
+void TestSheets1986To2002::fixedSheets_data()
 {
     QTest::addColumn<int>("edition");
     QTest::addColumn<int>("key");
@@ -337,7 +338,7 @@ void TestSheets1986To2002::givenSheets_data()
     });
 }
 
-void TestSheets1986To2002::givenSheets()
+void TestSheets1986To2002::fixedSheets()
 {
     QFETCH(int, edition);
     QFETCH(int, key);

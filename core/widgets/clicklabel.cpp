@@ -3,9 +3,7 @@
 #include "core/drawncaptions.h"
 #include "core/widgets/keyboardfocus.h"
 
-#include <QKeyEvent>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QTextLayout>
@@ -17,7 +15,7 @@
 namespace zavevu {
 
 ClickLabel::ClickLabel(const QString &name, QWidget *parent)
-    : QLabel(parent)
+    : Clickable(parent)
 {
     setObjectName(name);
     setAutoFillBackground(false);
@@ -138,37 +136,6 @@ QSize ClickLabel::captionSize() const
                                           : metrics.size(Qt::TextSingleLine, key.text);
     measured.emplace(std::move(key), size);
     return size;
-}
-
-void ClickLabel::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    m_click.press(event);
-    emit pressed(event->button());
-}
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (m_click.release(event, rect()))
-        click();
-}
-
-void ClickLabel::mouseMoveEvent(QMouseEvent *event) { event->accept(); }
-void ClickLabel::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit pressed(event->button());
-}
-
-void ClickLabel::keyPressEvent(QKeyEvent *event)
-{
-    if (focusPolicy() != Qt::NoFocus && ClickTracker::isActivationKey(event)) {
-        event->accept();
-        click();
-        return;
-    }
-    QLabel::keyPressEvent(event);
 }
 
 bool ClickLabel::isClickable() const

@@ -1,17 +1,16 @@
 #pragma once
 #include "core/twips.h"
-#include "core/widgets/clicktracker.h"
+#include "core/widgets/clickable.h"
 
 #include <QLabel>
 
 namespace zavevu {
 
 // A label of the window designs: a caption over a transparent (or opaque)
-// background that takes every mouse event in its rectangle, whether or not it
-// reacts to it, so that a press on it never falls through to the window
-// behind. Auto-sized labels keep the edge their design anchors as the caption
+// background, clicked as every clickable control is (clickable.h).
+// Auto-sized labels keep the edge their design anchors as the caption
 // changes.
-class ClickLabel : public QLabel {
+class ClickLabel : public Clickable<QLabel> {
     Q_OBJECT
 public:
     enum class Anchor { Fixed, Left, Right, Centre };
@@ -31,20 +30,12 @@ public:
 
     // Whether a click does anything: something listens to clicked().
     bool isClickable() const;
-    // Does what a click does; the mouse, the keyboard and a screen reader's
-    // press all come here.
-    void click() { emit clicked(); }
+    void click() override { emit clicked(); }
 
 signals:
     void clicked();
-    void pressed(Qt::MouseButton button);
 
 protected:
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -58,7 +49,6 @@ private:
 
     TwipsRect m_design;
     Anchor m_anchor = Anchor::Fixed;
-    ClickTracker m_click;
 };
 
 } // namespace zavevu

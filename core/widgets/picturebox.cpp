@@ -3,16 +3,14 @@
 #include "core/pictures.h"
 #include "core/widgets/keyboardfocus.h"
 
-#include <QKeyEvent>
 #include <QMetaMethod>
-#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 namespace zavevu {
 
 PictureBox::PictureBox(const QString &name, QWidget *parent)
-    : QWidget(parent)
+    : Clickable(parent)
 {
     setObjectName(name);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -60,36 +58,6 @@ void PictureBox::drawPicture(const QPixmap &pm, const QRegion &region)
         p.setClipRect(r);
         p.drawPixmap(0, 0, pm);
     }
-}
-
-void PictureBox::mousePressEvent(QMouseEvent *event)
-{
-    event->accept();
-    m_click.press(event);
-    emit pressed(event->button());
-}
-
-void PictureBox::mouseReleaseEvent(QMouseEvent *event)
-{
-    event->accept();
-    if (m_click.release(event, rect()))
-        click();
-}
-
-void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    event->accept();
-    emit pressed(event->button());
-}
-
-void PictureBox::keyPressEvent(QKeyEvent *event)
-{
-    if (ClickTracker::isActivationKey(event)) {
-        event->accept();
-        click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
 }
 
 } // namespace zavevu

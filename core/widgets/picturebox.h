@@ -1,6 +1,6 @@
 #pragma once
 #include "core/twips.h"
-#include "core/widgets/clicktracker.h"
+#include "core/widgets/clickable.h"
 
 #include <QWidget>
 #include <functional>
@@ -8,10 +8,10 @@
 namespace zavevu {
 
 // An image control: shows a picture of the program stretched to its
-// rectangle, drawn once per size and device-pixel ratio. It takes the mouse in
-// its whole rectangle, also while it holds the empty picture; Enter and Space
-// click it when it has the keyboard focus, and the focus ring shows then.
-class PictureBox : public QWidget {
+// rectangle, drawn once per size and device-pixel ratio. It is clicked as
+// every clickable control is (clickable.h), also while it holds the empty
+// picture; the focus ring shows when it has the keyboard focus.
+class PictureBox : public Clickable<QWidget> {
     Q_OBJECT
     Q_PROPERTY(QString picture READ picture WRITE setPicture)
 public:
@@ -23,9 +23,7 @@ public:
 
     // Whether a click does anything: something listens to clicked().
     bool isClickable() const;
-    // Does what a click does; the mouse, the keyboard and a screen reader's
-    // press all come here.
-    void click() { emit clicked(); }
+    void click() override { emit clicked(); }
 
     // The name a screen reader says for the picture, made by `source` each
     // time one asks: for a name drawn from content that is read only on
@@ -35,21 +33,15 @@ public:
 
 signals:
     void clicked();
-    void pressed(Qt::MouseButton button);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void drawPicture(const QPixmap &pm, const QRegion &region);
 
     QString m_picture;
     std::function<QString()> m_spokenName;
-    ClickTracker m_click;
 };
 
 } // namespace zavevu

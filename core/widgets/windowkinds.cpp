@@ -8,7 +8,8 @@
 namespace zavevu {
 
 namespace {
-void common(QWidget *window, int widthTwips, int heightTwips)
+// What both kinds share.
+void setFixedSizeFontAndDeleteOnClose(QWidget *window, int widthTwips, int heightTwips)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFont(defaultDesignFont());
@@ -28,7 +29,7 @@ void makeBorderless(QWidget *window, int widthTwips, int heightTwips, const QCol
 {
     // Qt::Tool keeps the window out of the task bar.
     window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
-    common(window, widthTwips, heightTwips);
+    setFixedSizeFontAndDeleteOnClose(window, widthTwips, heightTwips);
     setBackground(window, background);
 }
 
@@ -36,7 +37,7 @@ void makeToolWindow(QWidget *window, int widthTwips, int heightTwips)
 {
     window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowCloseButtonHint);
-    common(window, widthTwips, heightTwips);
+    setFixedSizeFontAndDeleteOnClose(window, widthTwips, heightTwips);
 }
 
 } // namespace zavevu

@@ -2,7 +2,8 @@
 //   sheetdump EDITION KEY   one sheet (line ends shown as they are stored)
 //   sheetdump --all         every sheet, with a header line each
 //   sheetdump --check       the catalogue's reading errors; exit 1 if any
-#include "content/sheets.h"
+#include "content/sheetcatalogue.h"
+#include "content/sheetcomposer.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

@@ -1,6 +1,6 @@
 #include "ui/sheets/matchsheetwindow.h"
 
-#include "content/sheets.h"
+#include "content/sheetcomposer.h"
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/module1.h"

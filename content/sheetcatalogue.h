@@ -1,0 +1,17 @@
+#pragma once
+#include "content/sheetparser.h"
+
+// The match sheet catalogue: every edition's records, read from its file the
+// first time one of its sheets is asked for.
+namespace zavevu {
+
+// The record under (edition, key), or nullptr when the edition has no such sheet.
+const SheetRecord *findSheet(int edition, int key);
+
+// Every record, ordered by edition and key.
+std::vector<const SheetRecord *> allSheets();
+
+// Problems found while reading the files (empty when they are sound).
+QStringList sheetCatalogueErrors();
+
+} // namespace zavevu
