@@ -6,6 +6,7 @@
 // same through AT-SPI.)
 #include "support.h"
 
+#include "core/editions.h"
 #include "core/widgets/readonlytextview.h"
 #include "ui/sheets/matchsheetwindow.h"
 
@@ -151,7 +152,7 @@ void Accessibility::decorationStaysOutOfTheWay()
     const QStringList shown = objectNames(descendants(home));
     QCOMPARE(shown.filter(QStringLiteral("Label5(")), QStringList());
     QVERIFY(!shown.contains(QStringLiteral("Image1")));
-    QCOMPARE(shown.filter(QStringLiteral("Label3(")).size(), 18);
+    QCOMPARE(shown.filter(QStringLiteral("Label3(")).size(), kEditionCount);
     for (int i = 0; i < home->childCount(); ++i) {
         QCOMPARE(home->child(i)->parent(), home);
         QCOMPARE(home->indexOfChild(home->child(i)), i);

@@ -3,6 +3,7 @@
 // list would pay for loading it at its first opening again.
 #include <QtTest>
 
+#include "core/editions.h"
 #include "core/fontwarmup.h"
 #include "core/module1.h"
 #include "core/start.h"
@@ -67,7 +68,7 @@ void FontWarmUpTest::everyWindowFontIsWarmed()
 {
     QVERIFY(start());
     QMap<QString, QString> seen;
-    for (qint16 edition = 1; edition <= 18; ++edition) {
+    for (qint16 edition = 1; edition <= kEditionCount; ++edition) {
         Module1::MundialActual = edition;
         Module1::PartidoActual = 0;
         openBracket();

@@ -4,6 +4,7 @@
 // that a screen reader can say.
 #include "support.h"
 
+#include "core/editions.h"
 #include "core/start.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/picturebox.h"
@@ -145,14 +146,14 @@ void Keyboard::bracketTabOrder()
 void Keyboard::homeTabFollowsTheRingOfFlags()
 {
     QWidget *home = openWindow(kHome);
-    const QStringList order = range(QStringLiteral("Label3(%1)"), 0, 17)
+    const QStringList order = range(QStringLiteral("Label3(%1)"), 0, kEditionCount - 1)
                               + QStringList{"Label4", "lblWWW", "Label2", "Label6", "Label7", "Label1"};
     QStringList visited;
     QList<QWidget *> flags;
     for (qsizetype i = 0; i < order.size(); ++i) {
         press(home, Qt::Key_Tab);
         visited << nameOf(home->focusWidget());
-        if (i < 18)
+        if (i < kEditionCount)
             flags << home->focusWidget();
     }
     QCOMPARE(visited, order);
@@ -183,9 +184,11 @@ void Keyboard::summaryTabReadsRowByRow()
 {
     QWidget *summary = openWindow(kSummary);
     QStringList order;
-    for (int row = 1; row <= 17; ++row)
+    // Row r shows edition r; the header is row 0.
+    const int rows = 1 + kSummaryRowCount;
+    for (int row = 1; row < rows; ++row)
         for (int column = 0; column < 4; ++column)
-            order << QStringLiteral("Label1(%1)").arg(18 * column + row);
+            order << QStringLiteral("Label1(%1)").arg(rows * column + row);
     order << QStringLiteral("Label3");
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {

@@ -314,7 +314,7 @@ void SearchIndexTest::everySheetIsSearchedOnce()
         ++sheetPlaces;
         sheets.insert({t.edition, t.key});
     }
-    QCOMPARE(sheetPlaces, 270);
+    QCOMPARE(sheetPlaces, int(allSheets().size()));
     for (const SheetRecord *r : allSheets())
         QVERIFY(sheets.contains({r->edition, r->key}));
 }

@@ -6,6 +6,7 @@
 // and tst_sheets_1986_2002.cpp.
 #include "content/sheetcatalogue.h"
 #include "content/sheetcomposer.h"
+#include "core/editions.h"
 
 #include <QRegularExpression>
 #include <QtTest>
@@ -27,32 +28,37 @@ const QString kThirdPlace = QStringLiteral("Partido 3º Puesto");
 
 constexpr int kSummaryKey = 98;
 constexpr int kChampionKey = 100;
-constexpr int kSheetCount = 270;
 
-// Where an edition's sheets stand. The match keys 0 to lastMatchKey are the
-// ball buttons of its bracket window; the final and the third-place match
-// are two of them. 2006 has no sheets at all.
+// Where an edition's sheets stand, by year. The match keys 0 to lastMatchKey
+// are the ball buttons of its bracket window; the final and the third-place
+// match are two of them. An edition the catalogue gives no sheets (2006) has
+// no row.
 struct EditionSheets {
-    int edition;
     int year;
     int lastMatchKey;  // -1: no sheets
     int finalKey;      // -1: none
     int thirdPlaceKey; // -1: none
 };
 
-const EditionSheets kEditions[] = {
-    {1, 1930, 17, 15, -1},  {2, 1934, 15, 14, 15},  {3, 1938, 15, 14, 15},  {4, 1950, 21, 21, -1},
-    {5, 1954, 7, 6, 7},     {6, 1958, 7, 6, 7},     {7, 1962, 7, 6, 7},     {8, 1966, 7, 6, 7},
-    {9, 1970, 7, 6, 7},     {10, 1974, 13, 12, 13}, {11, 1978, 13, 12, 13}, {12, 1982, 15, 14, 15},
-    {13, 1986, 15, 14, 15}, {14, 1990, 15, 14, 15}, {15, 1994, 15, 14, 15}, {16, 1998, 15, 14, 15},
-    {17, 2002, 15, 14, 15}, {18, 2006, -1, -1, -1},
+const EditionSheets kSheetPlaces[] = {
+    {1930, 17, 15, -1}, {1934, 15, 14, 15}, {1938, 15, 14, 15}, {1950, 21, 21, -1}, {1954, 7, 6, 7},
+    {1958, 7, 6, 7},    {1962, 7, 6, 7},    {1966, 7, 6, 7},    {1970, 7, 6, 7},    {1974, 13, 12, 13},
+    {1978, 13, 12, 13}, {1982, 15, 14, 15}, {1986, 15, 14, 15}, {1990, 15, 14, 15}, {1994, 15, 14, 15},
+    {1998, 15, 14, 15}, {2002, 15, 14, 15},
 };
 
-const EditionSheets &editionSheets(int edition)
+const EditionSheets &editionSheets(int number)
 {
-    static const EditionSheets none = {0, 0, -1, -1, -1};
-    return edition >= 1 && edition <= int(std::size(kEditions)) ? kEditions[edition - 1] : none;
+    static const EditionSheets none = {0, -1, -1, -1};
+    if (const Edition *e = edition(number))
+        for (const EditionSheets &places : kSheetPlaces)
+            if (places.year == e->year)
+                return places;
+    return none;
 }
+
+// One final, summary and champion sheet for each edition that has sheets.
+constexpr int kEditionsWithSheets = catalogue::count(&Edition::hasSheets);
 
 bool isPlaced(const SheetRecord &r, std::initializer_list<std::pair<int, int>> places)
 {
@@ -86,10 +92,10 @@ const KindPlaces kKinds[] = {
     {SheetKind::Replay, 4, "1934 key 8, 1938 keys 5, 6 and 9",
      [](const SheetRecord &r) { return isPlaced(r, {{2, 8}, {3, 5}, {3, 6}, {3, 9}}); }},
     {SheetKind::Walkover, 1, "1938 key 7", [](const SheetRecord &r) { return isPlaced(r, {{3, 7}}); }},
-    {SheetKind::Final, 17, "the edition's final key",
+    {SheetKind::Final, kEditionsWithSheets, "the edition's final key",
      [](const SheetRecord &r) { return r.key == editionSheets(r.edition).finalKey; }},
-    {SheetKind::Summary, 17, "key 98", [](const SheetRecord &r) { return r.key == kSummaryKey; }},
-    {SheetKind::Champion, 17, "key 100", [](const SheetRecord &r) { return r.key == kChampionKey; }},
+    {SheetKind::Summary, kEditionsWithSheets, "key 98", [](const SheetRecord &r) { return r.key == kSummaryKey; }},
+    {SheetKind::Champion, kEditionsWithSheets, "key 100", [](const SheetRecord &r) { return r.key == kChampionKey; }},
 };
 
 bool isMatchSheet(SheetKind kind)
@@ -99,7 +105,7 @@ bool isMatchSheet(SheetKind kind)
 
 QString sheetName(const SheetRecord &r)
 {
-    return QStringLiteral("%1 key %2").arg(editionSheets(r.edition).year).arg(r.key);
+    return QStringLiteral("%1 key %2").arg(edition(r.edition)->year).arg(r.key);
 }
 
 // One row per sheet of the catalogue that passes the filter.
@@ -433,7 +439,7 @@ QStringList goalsLineProblems(const Score &s, const QString &line, const QString
 // together the second. The 1994 final has its shoot-out line instead.
 QStringList finalProblems(const SheetRecord &r, const Score &s)
 {
-    const bool minuteFirst = editionSheets(r.edition).year <= 1982;
+    const bool minuteFirst = edition(r.edition)->year <= 1982;
     const bool extraTime = r.has(QStringLiteral("extra-time"));
     if (!r.has(QStringLiteral("goals"))) {
         if (!r.has(QStringLiteral("shootout")))
@@ -524,14 +530,17 @@ void TestSheetCatalogue::catalogueReads()
 {
     const QStringList errors = sheetCatalogueErrors();
     QVERIFY2(errors.isEmpty(), qPrintable(listed(errors)));
-    QCOMPARE(int(allSheets().size()), kSheetCount);
+    int sheets = 0;
+    for (const KindPlaces &k : kKinds)
+        sheets += k.count;
+    QCOMPARE(int(allSheets().size()), sheets);
 }
 
 void TestSheetCatalogue::keysOfEdition_data()
 {
     QTest::addColumn<int>("edition");
-    for (const EditionSheets &e : kEditions)
-        QTest::newRow(qPrintable(QString::number(e.year))) << e.edition;
+    for (const Edition &e : editions())
+        QTest::newRow(qPrintable(QString::number(e.year))) << e.number;
 }
 
 // Every ball button of the edition's bracket window has a sheet, and 98 and
@@ -541,6 +550,8 @@ void TestSheetCatalogue::keysOfEdition()
 {
     QFETCH(int, edition);
     const EditionSheets &e = editionSheets(edition);
+    QVERIFY2((e.lastMatchKey >= 0) == zavevu::edition(edition)->hasSheets(),
+             "the catalogue and this test's table of keys disagree on whether the edition has sheets");
     QList<int> keys = {-32768, -1, 32767};
     for (int key = 0; key <= 101; ++key)
         keys << key;
