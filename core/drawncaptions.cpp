@@ -85,9 +85,11 @@ Captions &captionsFor(qreal ratio)
     return captions;
 }
 
-// The record of a label with its pixels at the label's own ratio, if it
-// still matches the label.
-Entry *entryOf(const QWidget *label)
+// The label's caption as measured at build time, if the label is the main
+// window's and shows the same words in the same font at the same dpi. Every
+// label of every window is measured through here: a label of another window
+// is told apart by its window's name alone.
+Entry *measuredEntryOf(const QWidget *label)
 {
     const auto *caption = qobject_cast<const ClickLabel *>(label);
     if (!caption || label->window()->objectName() != kWindow)
@@ -97,10 +99,16 @@ Entry *entryOf(const QWidget *label)
     if (it == captions.byLabel.end())
         return nullptr;
     const Record &r = it->record;
-    if (r.text != caption->text() || r.size != label->size() || r.dpi != label->logicalDpiY()
-        || r.font != label->font().toString())
+    if (r.text != caption->text() || r.dpi != label->logicalDpiY() || r.font != label->font().toString())
         return nullptr;
     return &*it;
+}
+
+// The same, drawn at build time at the size the label now has.
+Entry *entryOf(const QWidget *label)
+{
+    Entry *e = measuredEntryOf(label);
+    return e && e->record.size == label->size() ? e : nullptr;
 }
 
 // The main window's labels that have a caption of build time, in the order
@@ -157,19 +165,11 @@ QByteArray serialise(const QList<std::pair<Record, QImage>> &captions)
 
 std::optional<QSize> size(const QWidget *label)
 {
-    // Every label of every window is measured through here: a label of
-    // another window is told apart by its window's name alone.
-    const auto *caption = qobject_cast<const ClickLabel *>(label);
-    if (!g_trusted || !caption || label->window()->objectName() != kWindow)
+    if (!g_trusted)
         return std::nullopt;
-    const Captions &captions = captionsFor(label->devicePixelRatioF());
-    const auto it = captions.byLabel.constFind(label->objectName());
-    if (it == captions.byLabel.constEnd())
-        return std::nullopt;
-    const Record &r = it->record;
-    if (r.text != caption->text() || r.dpi != label->logicalDpiY() || r.font != label->font().toString())
-        return std::nullopt;
-    return r.size;
+    if (const Entry *e = measuredEntryOf(label))
+        return e->record.size;
+    return std::nullopt;
 }
 
 QPixmap picture(const QWidget *label)
