@@ -62,4 +62,9 @@ set(CPACK_STRIP_FILES ON)
 # the program draws a picture from its source the first time a size is asked
 # that was not drawn at build time, and the fonts the windows are drawn with.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6 (>= 6.4), fonts-liberation2, fonts-dejavu-core")
+# The Wayland platform plug-in, which Qt's own package leaves out: without it
+# a Wayland desktop runs the program through XWayland, blurred when the
+# desktop scales. Installed with the program unless recommendations are
+# turned off, as Debian's Qt applications have it.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 include(CPack)

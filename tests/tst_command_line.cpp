@@ -69,6 +69,10 @@ void CommandLine::answers_data()
     QTest::newRow("no display") << QStringList{} << none << 1 << none << kNoDisplay;
     QTest::newRow("no display, start-up probe") << QStringList{"--startup-probe"} << none << 1 << none << kNoDisplay;
     QTest::newRow("a display nobody serves") << QStringList{} << QStringLiteral(":4711") << 1 << none << kNoDisplay;
+    QTest::newRow("a platform plug-in Qt lacks")
+        << QStringList{"-platform", "nosuchplatform"} << QStringLiteral(":4711") << 1 << none
+        << QStringLiteral("zavevu: la pantalla gráfica está indicada, pero falta el complemento «nosuchplatform» "
+                          "de Qt para usarla; instale el paquete qt6-qpa-plugins");
     QTest::newRow("unknown option") << QStringList{"--bogus"} << none << 2 << none
                                     << QStringLiteral("zavevu: opción desconocida: «--bogus»\n");
     QTest::newRow("unknown option before help") << QStringList{"--bogus", "--help"} << none << 2 << none

@@ -5,6 +5,7 @@
 #include "core/start.h"
 #include "core/twips.h"
 #include "core/widgets/picturebox.h"
+#include "core/widgets/windowkinds.h"
 #include "ui/front/about.h"
 #include "ui/front/homecontrols.h"
 
@@ -31,6 +32,8 @@ private slots:
     void cleanup();
 
     void designOfTheWindow();
+    void placedWhollyOnScreen_data();
+    void placedWhollyOnScreen();
     void controlsInStackingOrder();
     void captionsAndFonts();
     void clickReachesTheRightControl_data();
@@ -78,12 +81,38 @@ void HomeWindow::designOfTheWindow()
     QCOMPARE(m_home->size(), twipsSize(8685, 5985));
     QCOMPARE(m_home->pos(), twipsPoint(1845, 1275));
     QVERIFY(m_home->windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(m_home->windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no task-bar entry
+    // A window of its own, in no group: window managers stack it by clicks
+    // alone (its task-bar and stacking hints are checked on real desktops).
+    QCOMPARE(m_home->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(!m_home->testAttribute(Qt::WA_QuitOnClose));
     QCOMPARE(m_home->palette().color(QPalette::Window), QColor(Qt::black));
     QVERIFY(!m_home->windowIcon().isNull());
     auto *map = control<PictureBox>(m_home, "Image1");
     QCOMPARE(map->geometry(), twipsRect(30, -30, 8625, 5805));
     QCOMPARE(map->picture(), QStringLiteral("map"));
+}
+
+// The main window opens where its design puts it whenever it fits there;
+// on a screen too small it moves in just enough to be wholly seen.
+void HomeWindow::placedWhollyOnScreen_data()
+{
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QPoint>("expected");
+    const QPoint design = twipsPoint(1845, 1275);
+    QTest::newRow("room enough") << QRect(0, 0, 1280, 1024) << design;
+    QTest::newRow("just enough") << QRect(0, 0, 123 + 579, 85 + 399) << design;
+    QTest::newRow("1024x600 at 1.5") << QRect(0, 0, 683, 400) << QPoint(104, 1);
+    QTest::newRow("panel at the top") << QRect(0, 100, 1280, 924) << QPoint(123, 100);
+    QTest::newRow("second screen on the right") << QRect(1280, 0, 1024, 768) << QPoint(1280, 85);
+    QTest::newRow("smaller than the window") << QRect(0, 0, 500, 300) << QPoint(0, 0);
+}
+
+void HomeWindow::placedWhollyOnScreen()
+{
+    QFETCH(QRect, available);
+    QFETCH(QPoint, expected);
+    QCOMPARE(twipsSize(8685, 5985), QSize(579, 399));
+    QCOMPARE(zavevu::placedWhollyOnScreen(twipsPoint(1845, 1275), QSize(579, 399), available), expected);
 }
 
 // The window is its table: its controls lie in the table's order, top

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QRegularExpression>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -34,6 +37,11 @@ const char kHelp[] =
 const char kNoDisplay[] =
     "zavevu: no se encontró ninguna pantalla gráfica; abra el programa desde el escritorio "
     "o indique la pantalla con la variable DISPLAY (X11) o WAYLAND_DISPLAY (Wayland).\n";
+
+// A display is named but Qt lacks the plug-in that reaches it.
+const char kMissingPlugin[] =
+    "zavevu: la pantalla gráfica está indicada, pero falta el complemento «%1» de Qt para usarla; "
+    "instale el paquete %2 o abra el programa con QT_QPA_PLATFORM=xcb.\n";
 
 // An argument is echoed at most this long: enough to recognise a mistyped
 // option, never a screenful.
@@ -127,10 +135,44 @@ struct HeldMessage {
 QtMessageHandler g_passOn = nullptr;
 std::vector<HeldMessage> g_held;
 
+bool hasPlatformPlugin(const QString &prefix)
+{
+    QStringList folders = qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH").split(u':', Qt::SkipEmptyParts);
+    folders << QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms");
+    for (const QString &folder : folders)
+        if (!QDir(folder).entryList({QStringLiteral("libq%1*.so").arg(prefix)}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+// The platform plug-in the user needs and lacks: the one Qt was asked for
+// and could not find, or Wayland's where only a Wayland display is named.
+QString missingPlugin()
+{
+    static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    for (const HeldMessage &m : g_held)
+        if (const QRegularExpressionMatch found = notFound.match(m.text); found.hasMatch())
+            return found.captured(1);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !hasPlatformPlugin(QStringLiteral("wayland")))
+        return QStringLiteral("wayland");
+    return QString();
+}
+
+QByteArray whyNoWindow()
+{
+    const QString plugin = missingPlugin();
+    if (plugin.isEmpty())
+        return kNoDisplay;
+    const QString package = plugin.startsWith(QLatin1String("wayland")) ? QStringLiteral("qt6-wayland")
+                                                                          : QStringLiteral("qt6-qpa-plugins");
+    return QString::fromUtf8(kMissingPlugin).arg(shownArgument(plugin.toLocal8Bit().constData()), package).toLocal8Bit();
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
     if (type == QtFatalMsg) {
-        std::fputs(kNoDisplay, stderr);
+        std::fputs(whyNoWindow().constData(), stderr);
         std::fflush(stdout);
         std::fflush(stderr);
         ::_exit(1);

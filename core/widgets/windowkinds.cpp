@@ -2,12 +2,31 @@
 
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/widgets/windowmanagerhints.h"
 
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace zavevu {
 
 namespace {
+// Every window is a top level of its own, independent of the others: a
+// Qt::Tool window would be made transient for the program's group on X11,
+// and some window managers (KWin) then keep the whole group stacked in the
+// order it was opened. To the window manager each is still a utility window
+// with no task-bar entry, as a tool window is.
+void makeIndependent(QWidget *window, Qt::WindowFlags hints, bool borderless)
+{
+    window->setWindowFlags(Qt::Window | hints);
+    // Closing one of them never ends the program: only the main window's
+    // own close does.
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    tellWindowManager(window, borderless);
+}
+
 // What both kinds share.
 void setFixedSizeFontAndDeleteOnClose(QWidget *window, int widthTwips, int heightTwips)
 {
@@ -25,18 +44,34 @@ void setBackground(QWidget *widget, const QColor &color)
     widget->setAutoFillBackground(true);
 }
 
+QPoint placedWhollyOnScreen(QPoint design, QSize size, const QRect &available)
+{
+    const auto within = [](int at, int extent, int first, int last) {
+        return std::max(first, std::min(at, last + 1 - extent));
+    };
+    return {within(design.x(), size.width(), available.left(), available.right()),
+            within(design.y(), size.height(), available.top(), available.bottom())};
+}
+
+QRect wholePixelsOf(const QScreen *screen)
+{
+    QRect available = screen->availableGeometry();
+    const qreal ratio = screen->devicePixelRatio();
+    if (ratio != std::floor(ratio))
+        available.adjust(0, 0, -1, -1);
+    return available;
+}
+
 void makeBorderless(QWidget *window, int widthTwips, int heightTwips, const QColor &background)
 {
-    // Qt::Tool keeps the window out of the task bar.
-    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    makeIndependent(window, Qt::FramelessWindowHint, true);
     setFixedSizeFontAndDeleteOnClose(window, widthTwips, heightTwips);
     setBackground(window, background);
 }
 
 void makeToolWindow(QWidget *window, int widthTwips, int heightTwips)
 {
-    window->setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowCloseButtonHint);
+    makeIndependent(window, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint, false);
     setFixedSizeFontAndDeleteOnClose(window, widthTwips, heightTwips);
 }
 

@@ -1,13 +1,26 @@
 #!/usr/bin/env bash
-# Runs a command on a private X server with a real window manager (openbox),
-# so that window moves, frames and title bars behave as on a desktop.
-#   run-under-xvfb.sh COMMAND [ARGS...]
+# Runs a command on a private X server with a real window manager, so that
+# window moves, frames, title bars and stacking behave as on a desktop.
+#   run-under-xvfb.sh [--wm openbox|kwin] COMMAND [ARGS...]
+# openbox unless told otherwise; KWin (kwin_x11) runs without compositing,
+# which changes nothing of how it manages windows.
 set -euo pipefail
-for cmd in Xvfb openbox xdotool; do
+wm=openbox
+if [ "${1:-}" = --wm ]; then
+  wm=$2
+  shift 2
+fi
+case "$wm" in
+  openbox) wm_command=(openbox --sm-disable) ;;
+  kwin) wm_command=(kwin_x11 --replace) ;;
+  *) echo "unknown window manager $wm"; exit 2 ;;
+esac
+for cmd in Xvfb "${wm_command[0]}" xdotool xprop xmessage; do
   command -v "$cmd" >/dev/null || { echo "missing $cmd (scripts/deps.sh test installs it)"; exit 1; }
 done
 workdir=$(mktemp -d)
 cleanup() {
+  [ -n "${probe_pid:-}" ] && kill "$probe_pid" 2>/dev/null || true
   [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null || true
   [ -n "${x_pid:-}" ] && kill "$x_pid" 2>/dev/null || true
   wait 2>/dev/null || true
@@ -25,21 +38,38 @@ for _ in $(seq 600); do
 done
 [ -s "$workdir/display" ] || { echo "Xvfb did not start:"; cat "$workdir/xvfb.log"; exit 1; }
 export DISPLAY=":$(head -n 1 "$workdir/display")"
-HOME="$workdir" openbox --sm-disable >"$workdir/openbox.log" 2>&1 &
+mkdir -m 700 "$workdir/runtime"
+HOME="$workdir" XDG_RUNTIME_DIR="$workdir/runtime" KWIN_COMPOSE=N "${wm_command[@]}" >"$workdir/wm.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 400); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+# Ready once it frames a window: a window manager announces itself before it
+# has finished starting, and a window mapped before then may be placed or
+# stacked as no desktop would.
+xmessage -name zavevu-wm-probe "probe" >/dev/null 2>&1 &
+probe_pid=$!
+ready=
+for _ in $(seq 600); do
+  kill -0 "$wm_pid" 2>/dev/null || break
+  # The probe's top-level window among those named for it.
+  for probe in $(xdotool search --classname zavevu-wm-probe 2>/dev/null || true); do
+    xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && ready=1
+  done
+  [ -n "$ready" ] && break
   sleep 0.05
 done
-# openbox announces itself before it has finished starting; give it a moment.
-sleep 1
-kill -0 "$wm_pid" 2>/dev/null || { echo "openbox did not start:"; cat "$workdir/openbox.log"; exit 1; }
-export QT_QPA_PLATFORM=xcb
+kill "$probe_pid" 2>/dev/null || true
+wait "$probe_pid" 2>/dev/null || true
+probe_pid=
+if [ -z "$ready" ]; then
+  echo "$wm did not start ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone), probe window ${probe:-never seen}):"
+  cat "$workdir/wm.log"
+  exit 1
+fi
+export QT_QPA_PLATFORM=xcb ZAVEVU_WINDOW_MANAGER="$wm"
 status=0
 "$@" || status=$?
 if [ "$status" -ne 0 ]; then
   # What the window manager said, for a failure that comes from it.
-  echo "--- openbox on $DISPLAY ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone)):"
-  cat "$workdir/openbox.log"
+  echo "--- $wm on $DISPLAY ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone)):"
+  cat "$workdir/wm.log"
 fi
 exit "$status"

@@ -23,6 +23,8 @@ lintian "${lintian_flags[@]}" "$deb"
 for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
   grep -q "$dep" "$root/depends" || { echo "missing dependency $dep"; exit 1; }
 done
+# apt installs what a package recommends: a Wayland desktop gets the plug-in.
+dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "qt6-wayland is not recommended"; exit 1; }
 dpkg-deb -x "$deb" "$root/fs"
 for f in usr/bin/zavevu usr/share/applications/zavevu.desktop usr/share/metainfo/zavevu.metainfo.xml \
          usr/share/doc/zavevu/copyright usr/share/doc/zavevu/changelog.gz usr/share/man/man1/zavevu.1.gz \

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -32,13 +33,32 @@ const char *const kLines[] = {
     "LOTERIA INFORMATICA",
 };
 
+// Nothing of the box's text can be selected or copied, as no text of the
+// program can: some styles make a message's text selectable, and a message
+// box copies its whole text on the copy key.
+class AboutBox : public QMessageBox {
+public:
+    AboutBox(const QString &title, const QString &text, QWidget *parent)
+        : QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, parent)
+    {
+        setTextInteractionFlags(Qt::NoTextInteraction);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
+            return;
+        QMessageBox::keyPressEvent(event);
+    }
+};
+
 // The box is its parent's child, and only its parent's: if the main window
 // is destroyed while the box waits (closed through the window manager, say),
 // the box goes with it and exec() returns.
 void defaultPresenter(QWidget *parent, const QString &title, const QString &text)
 {
-    const QPointer<QMessageBox> box = new QMessageBox(QMessageBox::Information, title, text,
-                                                      QMessageBox::Ok, parent);
+    const QPointer<QMessageBox> box = new AboutBox(title, text, parent);
     box->exec();
     delete box.data();
 }

@@ -18,6 +18,8 @@
 #include "ui/tournaments/tournaments.h"
 
 #include <QEvent>
+#include <QScreen>
+#include <QTimer>
 #include <algorithm>
 #include <iterator>
 
@@ -208,7 +210,7 @@ HomeWindow::HomeWindow()
     makeBorderless(this, kWidth, kHeight, Qt::black);
     setWindowIcon(pictures::windowIcon());
     setWindowTitle(QStringLiteral("VARNO'S SOCCER"));
-    move(twipsPoint(1845, 1275));
+    move(placedWhollyOnScreen(twipsPoint(1845, 1275), size(), wholePixelsOf(screen())));
     build();
     focusWindowItself(this);
 }
@@ -262,6 +264,15 @@ QWidget *HomeWindow::lens(QWidget *map)
 // manager's close command, Alt+F4, the session ending) ends the program at
 // once, without the about box: every other window is a tool window, and the
 // program would be left running with no window to end it from.
+// The window cannot be minimised; a window manager that does it anyway has
+// it back at once, since nothing else (no task-bar entry) would find it.
+void HomeWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized())
+        QTimer::singleShot(0, this, [this] { windows::showInFront(this); });
+}
+
 void HomeWindow::closeEvent(QCloseEvent *event)
 {
     QWidget::closeEvent(event);

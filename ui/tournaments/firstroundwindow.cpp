@@ -143,8 +143,9 @@ void FirstRoundWindow::showFrame(int frame)
     QGroupBox *box = m_frames[slot];
     ReadOnlyTextView *text = m_texts[slot];
     box->show();
-    // The window has no title: a reader names it by the frame it shows.
-    setAccessibleName(box->title());
+    // The window shows no title bar, but window lists and switchers name it
+    // by the frame it shows.
+    setWindowTitle(box->title());
     box->setGeometry(kOpenFrame.toPixels());
     text->setGeometry(kOpenText.toPixels());
     m_close->setDesignRect(kOpenClose);

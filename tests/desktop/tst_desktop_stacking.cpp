@@ -1,0 +1,236 @@
+// On a real X server with a window manager (openbox, and KWin, which stacks
+// a window group in the order it was opened): every window of the program
+// is a window of its own, so a click or an activation brings it in front of
+// the others; the main window cannot be lost by minimising it; the about box
+// gives nothing to the clipboard or the selection; the main window opens
+// wholly on a screen too small for its design position.
+#include "../support.h"
+#include "x11.h"
+
+#include "core/start.h"
+#include "ui/search/searchwindow.h"
+
+#include <QProcess>
+
+using namespace testing;
+using namespace zavevu;
+
+class DesktopStacking : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { closeEverything(); }
+
+    void windowsBelongToNoGroup();
+    void aClickOrAnActivationBringsAWindowInFront();
+    void theMainWindowCannotBeMinimisedAway();
+    void theAboutBoxGivesNothingAway();
+    void theMapOpensWhollyOnASmallScreen();
+};
+
+namespace {
+
+// The centre of the window's title bar, where the window manager takes a
+// click for the window however the window lays out its controls.
+QPoint titleBar(const QWidget *w)
+{
+    const QRect frame = w->frameGeometry();
+    return {frame.center().x(), frame.top() + (w->geometry().top() - frame.top()) / 2};
+}
+
+void clickOnScreen(const QPoint &at)
+{
+    x11::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1",
+                  "sleep", "0.3"});
+}
+
+// The program in a process of its own, and its main window's X id.
+struct Program {
+    QProcess process;
+    QString window;
+
+    bool start(const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    {
+        process.setProcessEnvironment(env);
+        process.start(QStringLiteral(ZAVEVU_BINARY), {});
+        if (!process.waitForStarted())
+            return false;
+        for (int i = 0; i < 200 && window.isEmpty(); ++i) {
+            window = x11::run(QStringLiteral("xdotool"),
+                              {"search", "--all", "--pid", QString::number(process.processId()), "--name", "VARNO'S SOCCER"})
+                         .section(u'\n', 0, 0)
+                         .trimmed();
+            QTest::qWait(50);
+        }
+        return !window.isEmpty() && QTest::qWaitFor([this] { return x11::viewable(window); }, 5000);
+    }
+
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished();
+        }
+    }
+};
+
+// The selections as another program sees them.
+QString selection(const char *which)
+{
+    return x11::run(QStringLiteral("xclip"), {"-o", "-selection", which});
+}
+
+// xclip keeps serving what it was given from a process of its own.
+void own(const char *which, const QString &text)
+{
+    QProcess p;
+    p.start(QStringLiteral("xclip"), {"-selection", which});
+    QVERIFY(p.waitForStarted());
+    p.write(text.toUtf8());
+    p.closeWriteChannel();
+    QVERIFY(p.waitForFinished());
+    QTRY_COMPARE_WITH_TIMEOUT(selection(which), text, 3000);
+}
+
+} // namespace
+
+// No window is transient for another or for the program's group, each is
+// a utility window with no task-bar entry.
+void DesktopStacking::windowsBelongToNoGroup()
+{
+    QWidget *home = start();
+    QWidget *bracket = openEdition(13);
+    Module1::PartidoActual = 14;
+    click(control(bracket, "Image3(14)"));
+    openSearch();
+    for (const char *name : {"frmHome", "frmFinales", "frmPartido", "frmBuscar"}) {
+        QWidget *w = window(name);
+        QVERIFY2(w, name);
+        QTRY_VERIFY_WITH_TIMEOUT(x11::settled(w), 5000);
+        QVERIFY2(x11::xprop(w, "WM_TRANSIENT_FOR").contains(QLatin1String("not found")), name);
+        QVERIFY2(x11::xprop(w, "_NET_WM_WINDOW_TYPE").contains(QLatin1String("_NET_WM_WINDOW_TYPE_UTILITY")), name);
+        QVERIFY2(x11::xprop(w, "_NET_WM_STATE").contains(QLatin1String("_NET_WM_STATE_SKIP_TASKBAR")), name);
+    }
+    QVERIFY(home->isVisible());
+}
+
+void DesktopStacking::aClickOrAnActivationBringsAWindowInFront()
+{
+    QWidget *home = start();
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(home), 5000);
+    QWidget *bracket = openEdition(1);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(bracket), 5000);
+    // Over the map's lower right, as a window manager may place it.
+    bracket->move(home->geometry().topLeft() + QPoint(300, 200));
+    QTRY_VERIFY_WITH_TIMEOUT(x11::above(bracket->winId(), home->winId()), 3000);
+    QTest::qWait(300);
+
+    // The map's title, which the bracket leaves bare.
+    clickOnScreen(control(home, "Image1")->mapToGlobal(QPoint(290, 30)));
+    QTRY_VERIFY2_WITH_TIMEOUT(x11::above(home->winId(), bracket->winId()), "the map stays under the bracket", 3000);
+
+    clickOnScreen(titleBar(bracket));
+    QTRY_VERIFY2_WITH_TIMEOUT(x11::above(bracket->winId(), home->winId()), "the bracket stays under the map", 3000);
+
+    x11::run(QStringLiteral("wmctrl"), {"-i", "-a", x11::id(home)});
+    QTRY_VERIFY2_WITH_TIMEOUT(x11::above(home->winId(), bracket->winId()), "activated, the map stays under", 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(home->isActiveWindow(), 3000);
+
+    // Ctrl+F over a sheet brings the search, open behind it, in front.
+    openSearch();
+    QWidget *search = window("frmBuscar");
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(search), 5000);
+    Module1::PartidoActual = 0;
+    click(control(bracket, "Image3(0)"));
+    QWidget *sheet = window("frmPartido");
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(sheet), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->isActiveWindow(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::above(sheet->winId(), search->winId()), 3000);
+    x11::xdotool({"key", "ctrl+f"});
+    QTRY_VERIFY2_WITH_TIMEOUT(x11::above(search->winId(), sheet->winId()), "the search stays under the sheet", 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(search->isActiveWindow(), 3000);
+}
+
+// Asked to minimise the main window, the window manager either refuses (it
+// is not among the allowed actions where the manager reads the hints) or
+// the window comes back at once; the other windows stay where they are.
+void DesktopStacking::theMainWindowCannotBeMinimisedAway()
+{
+    QWidget *home = start();
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(home), 5000);
+    QWidget *bracket = openEdition(13);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(bracket), 5000);
+    if (x11::isKWin())
+        QVERIFY(!x11::xprop(home, "_NET_WM_ALLOWED_ACTIONS").contains(QLatin1String("MINIMIZE")));
+    x11::xdotool({"windowminimize", x11::id(home), "sleep", "0.5"});
+    QTRY_VERIFY_WITH_TIMEOUT(x11::viewable(home), 3000);
+    QVERIFY(x11::viewable(bracket));
+    // And it still takes clicks: the trophy opens the summary table.
+    clickOnScreen(control(home, "Label4")->mapToGlobal(control(home, "Label4")->rect().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(window("frmFIFA") && window("frmFIFA")->isVisible(), 3000);
+}
+
+// The program's own process: the about box ends it. A drag over the box's
+// text and the copy keys leave the selection and the clipboard to whoever
+// had them, before the box closes and after the program has ended.
+void DesktopStacking::theAboutBoxGivesNothingAway()
+{
+    own("primary", QStringLiteral("primary sentinel"));
+    own("clipboard", QStringLiteral("clipboard sentinel"));
+    Program program;
+    QVERIFY(program.start());
+    const QRect map = x11::geometry(program.window);
+    // The "X" in the top right corner.
+    clickOnScreen(map.topLeft() + QPoint(558, 11));
+    QString box;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !(box = x11::run(QStringLiteral("xdotool"), {"search", "--all", "--onlyvisible", "--pid",
+                                                     QString::number(program.process.processId()), "--name", "^Zivazo$"})
+                    .section(u'\n', 0, 0)
+                    .trimmed())
+             .isEmpty(),
+        5000);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::viewable(box), 5000);
+    const QRect r = x11::geometry(box);
+    QStringList drag{"mousemove", QString::number(r.left() + 70), QString::number(r.top() + 15), "sleep", "0.2",
+                     "mousedown", "1"};
+    for (int step = 1; step <= 10; ++step)
+        drag << "mousemove" << QString::number(r.left() + 70 + step * (r.width() - 90) / 10)
+             << QString::number(r.top() + 15 + step * (r.height() - 70) / 10) << "sleep" << "0.03";
+    drag << "mouseup" << "1" << "sleep" << "0.2";
+    x11::xdotool(drag);
+    // Typed as a keyboard types, to the box that has the focus.
+    QTRY_COMPARE_WITH_TIMEOUT(x11::run(QStringLiteral("xdotool"), {"getactivewindow"}).trimmed(), box, 3000);
+    x11::xdotool({"key", "ctrl+c", "ctrl+Insert", "sleep", "0.3"});
+    QCOMPARE(selection("primary"), QStringLiteral("primary sentinel"));
+    QCOMPARE(selection("clipboard"), QStringLiteral("clipboard sentinel"));
+    x11::xdotool({"key", "Return"});
+    QTRY_VERIFY2_WITH_TIMEOUT(program.process.state() == QProcess::NotRunning,
+                              qPrintable(QStringLiteral("the about box did not end the program; box %1, active %2")
+                                             .arg(x11::viewable(box) ? "shown" : "gone",
+                                                  x11::run(QStringLiteral("xdotool"), {"getactivewindow"}))),
+                              5000);
+    QCOMPARE(program.process.exitCode(), 0);
+    QCOMPARE(selection("primary"), QStringLiteral("primary sentinel"));
+    QCOMPARE(selection("clipboard"), QStringLiteral("clipboard sentinel"));
+}
+
+// At a scale of 2.2 the 1280x1024 screen is 581x465 logical pixels: the
+// 579x399 map fits, but not at its design place (123, 85).
+void DesktopStacking::theMapOpensWhollyOnASmallScreen()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2.2"));
+    Program program;
+    QVERIFY(program.start(env));
+    const QRect screen = x11::geometry(QStringLiteral("root"));
+    QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(x11::geometry(program.window)),
+                              qPrintable(QStringLiteral("the map lies at %1,%2 %3x%4")
+                                             .arg(x11::geometry(program.window).x())
+                                             .arg(x11::geometry(program.window).y())
+                                             .arg(x11::geometry(program.window).width())
+                                             .arg(x11::geometry(program.window).height())),
+                              3000);
+}
+
+QTEST_MAIN(DesktopStacking)
+#include "tst_desktop_stacking.moc"
