@@ -15,8 +15,8 @@ program on Qt's Wayland platform, then checks what a user sees:
 - a flag used again (a real click, or AT-SPI; the same edition, or another
   that reuses the open bracket window) while the bracket is behind the map
   brings the bracket in front, active;
-- a right-button drag moves the map, without the warning Qt prints when a
-  mouse grab is asked for on Wayland;
+- a drag with any button moves the map, without the warning Qt prints when
+  a mouse grab is asked for on Wayland;
 - closing the main window from KWin ends the program with status 0.
 
 Windows, their stacking and the active one are read from KWin's scripting
@@ -38,7 +38,7 @@ import time
 
 DEADLINE = 150  # seconds for the whole check
 PR_SET_CHILD_SUBREAPER = 36
-BTN_LEFT, BTN_RIGHT = 272, 273
+BTN_LEFT, BTN_RIGHT, BTN_MIDDLE = 272, 273, 274
 HOME_TITLE = "VARNO'S SOCCER"
 GRAB_WARNING = "supports grabbing the mouse only for popup windows"
 
@@ -407,15 +407,17 @@ def run(zavevu, fake_input, workdir):
                  lambda: in_front(title))
         bracket_title = title
 
-    # A right-button drag moves the map as the left one does, with no mouse
-    # grab asked for.
+    # Every button drags the map, through the compositor (Qt refuses a
+    # mouse grab there, with a warning).
     pointer.click(hx + free[0], hy + free[1])
     wait_for("the map in front", lambda: in_front(HOME_TITLE))
-    pointer.drag(hx + free[0], hy + free[1], 60, 80, BTN_RIGHT)
-    moved = wait_for("the map moved by the right-button drag",
-                     lambda: window(HOME_TITLE)["frame"][:2] != [hx, hy] and window(HOME_TITLE))
-    check(moved["frame"][0] > hx and moved["frame"][1] > hy,
-          "the map went from %d,%d to %r" % (hx, hy, moved["frame"][:2]))
+    for button, name in ((BTN_RIGHT, "right"), (BTN_MIDDLE, "middle"), (BTN_LEFT, "left")):
+        hx, hy = window(HOME_TITLE)["frame"][:2]
+        pointer.drag(hx + free[0], hy + free[1], 60, 80, button)
+        moved = wait_for("the map moved by the %s-button drag" % name,
+                         lambda: window(HOME_TITLE)["frame"][:2] != [hx, hy] and window(HOME_TITLE))
+        check(moved["frame"][0] > hx and moved["frame"][1] > hy,
+              "the %s-button drag took the map from %d,%d to %r" % (name, hx, hy, moved["frame"][:2]))
 
     # 5. Closing the main window from KWin ends the program.
     check(kwin.close(pid, HOME_TITLE) == 1, "KWin found no main window to close")
@@ -429,7 +431,7 @@ def run(zavevu, fake_input, workdir):
     said = program_log.read()
     check(GRAB_WARNING not in said, "zavevu asked for a mouse grab:\n" + said)
     print("wayland_kwin_check: the map maps, a flag opens its bracket, clicks and flags bring each "
-          "window in front (%d cases), a right drag moves the map, closing it ends the program" % len(cases))
+          "window in front (%d cases), drags with every button move the map, closing it ends the program" % len(cases))
 
 
 # --- processes --------------------------------------------------------------
