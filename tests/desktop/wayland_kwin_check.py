@@ -13,8 +13,8 @@ program on Qt's Wayland platform, then checks what a user sees:
 - a click on a visible part of the map, with the bracket over it, brings the
   map in front and makes it the active window;
 - a flag used again (a real click, or AT-SPI; the same edition, or another
-  that reuses the open bracket window) while the bracket is behind the map
-  brings the bracket in front, active;
+  that reuses the open bracket window) while the bracket is behind the map,
+  or minimised by KWin, brings the bracket in front, active;
 - a drag with any button moves the map, without the warning Qt prints when
   a mouse grab is asked for on Wayland;
 - closing the main window from KWin ends the program with status 0.
@@ -361,7 +361,7 @@ def run(zavevu, fake_input, workdir):
 
     # 2. A flag opens its bracket.
     press(flags["MEXICO 1986"])
-    bracket = wait_for("the bracket \"MUNDIAL MEXICO - 1986\"", lambda: window("MUNDIAL MEXICO - 1986"))
+    wait_for("the bracket \"MUNDIAL MEXICO - 1986\"", lambda: window("MUNDIAL MEXICO - 1986"))
 
     # The map at a known place, the bracket over all of it but a strip on
     # its left, where the clicks land.
