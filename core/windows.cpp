@@ -7,6 +7,7 @@
 #include "core/outsideclose.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -107,6 +108,14 @@ void showInFront(QWidget *window)
     // again only here.
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    // A Wayland client cannot raise or focus its own window: mutter ignores
+    // the request, sway only marks the window urgent, weston does nothing,
+    // and Qt never learns that a window was minimised there. Every
+    // compositor puts a new window in front and focuses it, so one not
+    // already active is shown anew.
+    if (window->isVisible() && !window->isActiveWindow()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        window->hide();
     window->show();
     registry().raise(window);
     window->activateWindow();

@@ -3,13 +3,18 @@
 #   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets and SVG, fontconfig, fonts
 #   scripts/deps.sh test    the above plus Xvfb, openbox, KWin, xdotool, wmctrl, xclip, strace,
 #                           lintian, appstream and man-db for the .deb, and the
-#                           accessibility bus and Python's AT-SPI client
+#                           accessibility bus and Python's AT-SPI client; KWin's
+#                           Wayland compositor (with Mesa's software GL), Qt's
+#                           Wayland platform, and what builds the test's input
+#                           client (pkg-config, libwayland-dev with
+#                           wayland-scanner, KWin's protocol files)
 set -euo pipefail
 want=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2
       fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
   want+=(xvfb openbox xdotool x11-utils wmctrl strace dpkg-dev file desktop-file-utils
-         lintian appstream man-db python3-pyatspi dbus-x11 at-spi2-core kwin-x11 kwin-style-breeze xclip)
+         lintian appstream man-db python3-pyatspi dbus-x11 at-spi2-core kwin-x11 kwin-style-breeze xclip
+         kwin-wayland libgl1-mesa-dri qt6-wayland pkg-config libwayland-dev plasma-wayland-protocols)
 fi
 missing=()
 for p in "${want[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds zavevu with its tests and runs them all: the offscreen Qt tests, the
-# real-desktop tests under Xvfb with openbox and xdotool. Installs missing
+# real-desktop tests under Xvfb with openbox and xdotool and on KWin's
+# headless Wayland compositor. Installs missing
 # Debian packages first. Then: strace shows that a scripted session creates
 # or writes no file, and the monkey runs again in a second build folder with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, where any

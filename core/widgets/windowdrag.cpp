@@ -47,6 +47,9 @@ bool WindowDrag::eventFilter(QObject *watched, QEvent *event)
 // under way are swallowed.
 bool WindowDrag::press(QObject *watched, const QMouseEvent *event)
 {
+    // The same button pressed again: its release went elsewhere.
+    if (m_state == State::Refused && event->button() == m_button)
+        m_state = State::Idle;
     if (m_state != State::Idle)
         return true;
     // Presses on the window itself count only where no child control lies.
@@ -82,6 +85,12 @@ bool WindowDrag::motion(const QMouseEvent *event)
     case State::Following:
         follow(global);
         return true;
+    case State::Refused:
+        if (!(event->buttons() & m_button)) {
+            m_state = State::Idle;
+            return false;
+        }
+        return true;
     }
     return false;
 }
@@ -105,9 +114,18 @@ bool WindowDrag::release(const QMouseEvent *event)
 // first would be undone): the window trails the pointer by the drag
 // distance, as a title bar dragged on most desktops does. By hand, the point
 // pressed stays under the pointer.
+//
+// On Wayland a client can neither place its window nor grab the mouse (Qt
+// warns and the window stays put): the compositor's move is the only one,
+// and it takes any button. Where it is refused, the drag is over until the
+// button comes up.
 void WindowDrag::startMove(const QPoint &globalPos)
 {
     QWindow *handle = m_window->windowHandle();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        m_state = handle && handle->startSystemMove() ? State::Idle : State::Refused;
+        return;
+    }
     if (m_button == Qt::LeftButton && handle && handle->startSystemMove()) {
         m_state = State::Idle;
         return;

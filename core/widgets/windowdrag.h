@@ -13,7 +13,8 @@ namespace zavevu {
 // starts once the pointer has gone the platform's drag distance with the
 // button still down, so a click or a tap can never leave the window stuck to
 // the pointer. The platform's own move takes over the left button where it
-// exists; otherwise the window follows the mouse until the button is up.
+// exists (for every button on Wayland, where it is the only one); otherwise
+// the window follows the mouse until the button is up.
 class WindowDrag : public QObject {
     Q_OBJECT
 public:
@@ -24,7 +25,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class State { Idle, Pressed, Following };
+    enum class State { Idle, Pressed, Following, Refused };
 
     explicit WindowDrag(QWidget *window);
     bool press(QObject *watched, const QMouseEvent *event);
