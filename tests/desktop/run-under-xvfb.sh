@@ -43,24 +43,32 @@ HOME="$workdir" XDG_RUNTIME_DIR="$workdir/runtime" KWIN_COMPOSE=N "${wm_command[
 wm_pid=$!
 # Ready once it frames a window: a window manager announces itself before it
 # has finished starting, and a window mapped before then may be placed or
-# stacked as no desktop would.
-xmessage -name zavevu-wm-probe "probe" >/dev/null 2>&1 &
-probe_pid=$!
-ready=
-for _ in $(seq 600); do
-  kill -0 "$wm_pid" 2>/dev/null || break
-  # The probe's top-level window among those named for it.
-  for probe in $(xdotool search --classname zavevu-wm-probe 2>/dev/null || true); do
-    xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && ready=1
-  done
-  [ -n "$ready" ] && break
+# stacked as no desktop would, or never framed at all. A probe window that
+# is not framed soon is mapped anew.
+for _ in $(seq 400); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
   sleep 0.05
 done
-kill "$probe_pid" 2>/dev/null || true
-wait "$probe_pid" 2>/dev/null || true
-probe_pid=
+ready=
+for attempt in $(seq 10); do
+  kill -0 "$wm_pid" 2>/dev/null || break
+  xmessage -name zavevu-wm-probe "probe" >/dev/null 2>&1 &
+  probe_pid=$!
+  for _ in $(seq 30); do
+    # The probe's top-level window among those named for it.
+    for probe in $(xdotool search --classname zavevu-wm-probe 2>/dev/null || true); do
+      xprop -id "$probe" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '=' && ready=1
+    done
+    [ -n "$ready" ] && break
+    sleep 0.1
+  done
+  kill "$probe_pid" 2>/dev/null || true
+  wait "$probe_pid" 2>/dev/null || true
+  probe_pid=
+  [ -n "$ready" ] && break
+done
 if [ -z "$ready" ]; then
-  echo "$wm did not start ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone), probe window ${probe:-never seen}):"
+  echo "$wm did not start ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone), probe window ${probe:-never seen}, $attempt tries):"
   cat "$workdir/wm.log"
   exit 1
 fi
