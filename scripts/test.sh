@@ -3,7 +3,8 @@
 # real-desktop tests under Xvfb with openbox and xdotool and on KWin's
 # headless Wayland compositor. Installs missing
 # Debian packages first. Then: strace shows that a scripted session creates
-# or writes no file, and the monkey runs again in a second build folder with
+# or writes no file, and the monkey, the about box and the text boundaries a
+# screen reader asks for run again in a second build folder with
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, where any
 # report fails the run. (ZAVEVU_MONKEY_SOAK=1 makes both monkey runs soak
 # runs of 500,000 actions; `ctest --preset soak` runs only the soak.)

@@ -6,12 +6,21 @@
 // same through AT-SPI.)
 #include "support.h"
 
+#include "content/sheetcatalogue.h"
 #include "core/editions.h"
 #include "core/widgets/readonlytextview.h"
+#include "ui/bracket/layout.h"
+#include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/tournaments/tournaments.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextLayout>
 
 using namespace testing;
 using namespace zavevu;
@@ -75,6 +84,15 @@ QString pressableProblem(QWidget *w)
     return {};
 }
 
+// The names a reader hears in a window, itself included.
+QStringList spokenNames(QAccessibleInterface *top)
+{
+    QStringList names{top->text(QAccessible::Name)};
+    for (QAccessibleInterface *i : descendants(top))
+        names << i->text(QAccessible::Name);
+    return names;
+}
+
 } // namespace
 
 class Accessibility : public QObject {
@@ -89,6 +107,15 @@ private slots:
     void windowsAreFramesNamedByTitle_data();
     void windowsAreFramesNamedByTitle();
     void textViewReadsByLinesAndCopiesNothing();
+    void ballsNameTheirRounds_data();
+    void ballsNameTheirRounds();
+    void everyBallHasTheRoundItsSheetSays();
+    void textViewsSayWhatTheyHold_data();
+    void textViewsSayWhatTheyHold();
+    void firstRoundTitleIsReadOnce();
+    void summaryCellsSayTheirColumn();
+    void mainWindowNamesSayNoPlaces();
+    void searchKeepsTheReaderInTheFieldAndSaysTheCount();
 };
 
 // The main window, the summary table and every bracket window for each of
@@ -216,8 +243,8 @@ void Accessibility::windowsAreFramesNamedByTitle()
     QCOMPARE(w->text(QAccessible::Name), name);
 }
 
-// The final of 1986 read line by line as a reader reads it: the lines of the
-// sheet, each ending where the sheet's line ends however the view wraps it.
+// The final of 1986 read line by line as a reader reads it: the lines the
+// view shows, its wrapped lines as it wraps them, which make up the sheet.
 // Selecting through the reader selects nothing, and the clipboard keeps what
 // another program put there.
 void Accessibility::textViewReadsByLinesAndCopiesNothing()
@@ -244,7 +271,19 @@ void Accessibility::textViewReadsByLinesAndCopiesNothing()
         QVERIFY(end > at);
     }
     const QStringList sheet = view->rawText().split(QStringLiteral("\r\n"));
-    QCOMPARE(lines.size(), sheet.size());
+    QStringList shown; // the lines the view lays out, from its layout
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        for (int l = 0; l < block.layout()->lineCount(); ++l) {
+            const QTextLine line = block.layout()->lineAt(l);
+            const bool last = l + 1 == block.layout()->lineCount();
+            shown << block.text().mid(line.textStart(), last ? -1 : line.textLength()) + (last ? "\n" : "");
+        }
+    }
+    shown.last().chop(1); // the sheet's last line has no line break after it
+    if (shown.last().isEmpty())
+        shown.removeLast();
+    QVERIFY2(shown.size() > sheet.size(), "the view was meant to wrap a line of the line-ups");
+    QCOMPARE(lines, shown);
     QCOMPARE(lines.value(1), QStringLiteral("ARGENTINA 3 - ALEMANIA FED 2\n"));
     QCOMPARE(lines.join(QString()), sheet.join(QLatin1Char('\n')));
 
@@ -253,6 +292,209 @@ void Accessibility::textViewReadsByLinesAndCopiesNothing()
     QCOMPARE(text->selectionCount(), 0);
     QVERIFY(!view->textCursor().hasSelection());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copiado en otro programa"));
+}
+
+void Accessibility::ballsNameTheirRounds_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<QString>("controlName");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("1986 final") << 13 << "Image3(14)" << "Final: ARGENTINA 3 - ALEMANIA FED 2";
+    QTest::newRow("1986 third place") << 13 << "Image3(15)" << "Tercer puesto: FRANCIA 4 - BELGICA 2";
+    QTest::newRow("1986 semi-final") << 13 << "Image3(12)" << "Semifinal: ARGENTINA 2 - BELGICA 0";
+    QTest::newRow("1986 quarter-final") << 13 << "Image3(8)" << "Cuartos de final: ARGENTINA 2 - INGLATERRA 1";
+    QTest::newRow("1986 round of 16") << 13 << "Image3(0)" << "Octavos de final: ARGENTINA 1 - URUGUAY 0";
+    QTest::newRow("1954 quarter-final") << 5 << "Image3(0)" << "Cuartos de final: ALEMANIA FED 2 - YUGOSLAVIA 0";
+    QTest::newRow("1974 second stage") << 10 << "Image3(0)" << "Segunda fase: HOLANDA 4 - ARGENTINA 0";
+    QTest::newRow("1982 second stage") << 12 << "Image3(0)" << "Segunda fase: POLONIA 3 - BELGICA 0";
+    QTest::newRow("1950 final pool") << 4 << "Image3(21)" << "Cuadrangular final: URUGUAY 2 - BRASIL 1";
+    QTest::newRow("1950 first round") << 4 << "Image3(0)" << "Primera fase: BRASIL 4 - MEXICO 0";
+    QTest::newRow("1930 group match") << 1 << "Image3(0)" << "Primera fase: RUMANIA 3 - PERU 1";
+    QTest::newRow("1930 final") << 1 << "Image3(15)" << "Final: URUGUAY 4 - ARGENTINA 2";
+    QTest::newRow("2006 final, no sheet") << 18 << "Image3(14)" << "Final: ficha 15, sin datos";
+}
+
+void Accessibility::ballsNameTheirRounds()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, controlName);
+    QFETCH(QString, name);
+    QWidget *ball = control(openWindow(edition), controlName);
+    QVERIFY(ball);
+    QCOMPARE(iface(ball)->text(QAccessible::Name), name);
+}
+
+// The round a ball is named by is the layout's; where a sheet says its
+// round (a final, a match for third place, a heading), the two agree, and
+// every ball of every layout has one round.
+void Accessibility::everyBallHasTheRoundItsSheetSays()
+{
+    using bracket::Round;
+    for (const Edition &e : editions()) {
+        const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow);
+        QVERIFY(layout);
+        int finals = 0;
+        for (const bracket::BallSlot &ball : layout->balls) {
+            const QString where = QStringLiteral("%1, ball %2").arg(e.year).arg(ball.index);
+            int spans = 0;
+            for (const bracket::RoundSpan &span : layout->rounds)
+                spans += ball.index >= span.first && ball.index <= span.last;
+            QVERIFY2(spans == 1, qPrintable(where + QStringLiteral(" lies in %1 rounds").arg(spans)));
+            const Round round = *bracket::roundOfBall(*layout, ball.index);
+            finals += round == Round::Final;
+            const SheetRecord *sheet = findSheet(e.number, ball.index);
+            if (!sheet)
+                continue;
+            const QString heading = sheet->field(QStringLiteral("heading"));
+            if (sheet->kind == SheetKind::Final)
+                QVERIFY2(round == Round::Final || round == Round::FinalPool, qPrintable(where));
+            if (sheet->kind == SheetKind::ThirdPlace)
+                QVERIFY2(round == Round::ThirdPlace, qPrintable(where));
+            if (heading.startsWith(QLatin1String("SEMIFINAL")))
+                QVERIFY2(round == Round::SemiFinal, qPrintable(where));
+            if (heading.startsWith(QLatin1String("RONDA FINAL")))
+                QVERIFY2(round == Round::FinalPool, qPrintable(where));
+        }
+        // One final, unless the title was played for in a pool (1950).
+        const bool pool = std::any_of(layout->rounds.begin(), layout->rounds.end(),
+                                      [](const bracket::RoundSpan &s) { return s.round == Round::FinalPool; });
+        QCOMPARE(finals, pool ? 0 : 1);
+    }
+}
+
+void Accessibility::textViewsSayWhatTheyHold_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("sheetKey");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("a match") << 13 << 14 << "Final: ARGENTINA 3 - ALEMANIA FED 2";
+    QTest::newRow("the summary") << 13 << 98 << "Resumen del Mundial 1986";
+    QTest::newRow("the champion") << 13 << 100 << "Campeón del Mundial 1986: ARGENTINA";
+    QTest::newRow("1954 champion") << 5 << 100 << "Campeón del Mundial 1954: ALEMANIA";
+    QTest::newRow("a sheet without data") << 18 << 3 << "Octavos de final: ficha 4, sin datos";
+}
+
+// A sheet's text is named by what it holds, as is the control that opened
+// it; a history table by its tournament.
+void Accessibility::textViewsSayWhatTheyHold()
+{
+    QFETCH(int, edition);
+    QFETCH(int, sheetKey);
+    QFETCH(QString, name);
+
+    QWidget *bracket = openWindow(edition);
+    Module1::PartidoActual = qint16(sheetKey);
+    Partidos();
+    auto *view = control<ReadOnlyTextView>(window("frmPartido"), "Text1");
+    QVERIFY(view);
+    QCOMPARE(iface(view)->text(QAccessible::Name), name);
+    if (sheetKey == 100)
+        QCOMPARE(iface(control(bracket, QLatin1String(bracket::layoutNamed(zavevu::edition(edition)->bracketWindow)->championName)))
+                     ->text(QAccessible::Name),
+                 name);
+
+    openTournamentsMenu();
+    auto *entry = control<QLabel>(window("frmTorneos"), "Label1");
+    QVERIFY(entry);
+    QMetaObject::invokeMethod(entry, "clicked");
+    QWidget *history = window("frmLigas");
+    QVERIFY(history);
+    QVERIFY(!history->windowTitle().isEmpty());
+    QCOMPARE(iface(control(history, "Text1"))->text(QAccessible::Name), history->windowTitle());
+}
+
+// The first-round window has no title: a reader hears its frame's caption
+// as the window's name, once, with the text straight under the window.
+void Accessibility::firstRoundTitleIsReadOnce()
+{
+    openWindow(13);
+    openFirstRound();
+    QAccessibleInterface *w = iface(window("frmMundial"));
+    QVERIFY(w);
+    const QString title = QStringLiteral("MUNDIAL 1986 - MEXICO - 1º RONDA");
+    QCOMPARE(w->text(QAccessible::Name), title);
+    QCOMPARE(spokenNames(w).count(title), 1);
+    QAccessibleInterface *text = iface(control(window("frmMundial"), "txtMundial(11)"));
+    QVERIFY(descendants(w).contains(text));
+    QCOMPARE(text->parent(), w);
+}
+
+// The table read cell by cell says which column each cell is: the year
+// reads the whole row.
+void Accessibility::summaryCellsSayTheirColumn()
+{
+    QWidget *w = openWindow(kSummary);
+    const int rows = 1 + kSummaryRowCount;
+    const auto nameOf = [&](int column, int row) {
+        return iface(control(w, QStringLiteral("Label1(%1)").arg(rows * column + row)))->text(QAccessible::Name);
+    };
+    QCOMPARE(nameOf(0, 1), QStringLiteral("1930: sede Uruguay, campeón Uruguay, segundo Argentina"));
+    QCOMPARE(nameOf(1, 1), QStringLiteral("Sede 1930: Uruguay"));
+    QCOMPARE(nameOf(2, 1), QStringLiteral("Campeón 1930: Uruguay"));
+    QCOMPARE(nameOf(3, 4), QStringLiteral("Segundo 1950: Brasil"));
+    for (int row = 1; row < rows; ++row) {
+        const Edition &e = editions()[row - 1];
+        QCOMPARE(nameOf(0, row), QStringLiteral("%1: sede %2, campeón %3, segundo %4")
+                                     .arg(e.year)
+                                     .arg(QString::fromUtf8(e.summaryHost), QString::fromUtf8(e.summaryChampion),
+                                          QString::fromUtf8(e.summaryRunnerUp)));
+    }
+}
+
+// The globe and the two "OTROS TORNEOS" open one menu; their names do not
+// send a reader looking for places on the screen.
+void Accessibility::mainWindowNamesSayNoPlaces()
+{
+    const QStringList names = spokenNames(iface(openWindow(kHome)));
+    static const QRegularExpression place(QStringLiteral("abajo|arriba|izquierda|derecha"));
+    QCOMPARE(names.filter(place), QStringList());
+    QCOMPARE(names.filter(QStringLiteral("OTROS TORNEOS")).size(), 3);
+    QStringList tournaments = names.filter(QStringLiteral("OTROS TORNEOS"));
+    QCOMPARE(int(tournaments.removeDuplicates()), 0);
+}
+
+// Typing in the search keeps the focus in the field, whose description
+// (which Orca speaks when it changes on the focused object) is the number of
+// results; Down takes the focus into the list. (The events a reader gets are
+// checked through AT-SPI by tests/desktop/atspi_check.py: Qt sends none
+// while no reader listens.)
+void Accessibility::searchKeepsTheReaderInTheFieldAndSaysTheCount()
+{
+    registerWindows();
+    openSearch();
+    QWidget *w = window("frmBuscar");
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *field = control<QLineEdit>(w, "txtBuscar");
+    auto *list = control<QAbstractItemView>(w, "lstResultados");
+    QVERIFY(field && list);
+    QVERIFY(field->hasFocus());
+    QAccessibleInterface *i = iface(field);
+    QCOMPARE(i->role(), QAccessible::EditableText);
+    QVERIFY(i->editableTextInterface());
+
+    QStringList counts;
+    for (const char c : {'p', 'e', 'l', 'e'}) {
+        QTest::keyClick(w->windowHandle(), c);
+        QApplication::processEvents();
+        QVERIFY(field->hasFocus());
+        QCOMPARE(i->text(QAccessible::Description), caption(w, "lblEstado"));
+        counts << i->text(QAccessible::Description);
+    }
+    QCOMPARE(field->text(), QStringLiteral("pele"));
+    QCOMPARE(i->text(QAccessible::Value), QStringLiteral("pele"));
+    QVERIFY(list->currentIndex().isValid());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+ resultados$")).match(counts.last()).hasMatch(),
+             qPrintable(counts.last()));
+    QCOMPARE(counts.last(), QStringLiteral("%1 resultados").arg(list->model()->rowCount()));
+
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    QApplication::processEvents();
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentIndex().row(), 1);
+    QCOMPARE(field->text(), QStringLiteral("pele"));
 }
 
 QTEST_MAIN(Accessibility)

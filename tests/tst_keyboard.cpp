@@ -305,25 +305,25 @@ void Keyboard::picturesAreNamedForTheEdition_data()
 
     QTest::newRow("1986 poster") << 0 << 13 << "Image1" << "Resumen del Mundial 1986 (cartel)";
     QTest::newRow("1986 mascot") << 0 << 13 << "Image2" << "Resumen del Mundial 1986 (mascota)";
-    QTest::newRow("1986 champion") << 0 << 13 << "Image4" << "Campeón del Mundial 1986";
-    QTest::newRow("1986 final ball") << 0 << 13 << "Image3(14)" << "Ficha: ARGENTINA 3 - ALEMANIA FED 2";
+    QTest::newRow("1986 champion") << 0 << 13 << "Image4" << "Campeón del Mundial 1986: ARGENTINA";
+    QTest::newRow("1986 final ball") << 0 << 13 << "Image3(14)" << "Final: ARGENTINA 3 - ALEMANIA FED 2";
     QTest::newRow("1986 button") << 0 << 13 << "Command1" << "1º RONDA";
     QTest::newRow("1986 standings") << 0 << 13 << "Label1(30)" << "1º ARGENTINA";
     QTest::newRow("1934 empty mascot place") << 0 << 2 << "Image2" << "Resumen del Mundial 1934 (sin mascota)";
     QTest::newRow("1934 replayed match") << 0 << 2 << "Image3(8)"
-                                          << "Ficha: ITALIA 1 - ESPAÑA 1, desempate: ITALIA 1 - ESPAÑA 0";
+                                          << "Cuartos de final: ITALIA 1 - ESPAÑA 1, desempate: ITALIA 1 - ESPAÑA 0";
     QTest::newRow("1938 dash without blanks") << 0 << 3 << "Image3(6)"
-                                              << "Ficha: CUBA 3 - RUMANIA 3, desempate: CUBA 2 - RUMANIA 1";
-    QTest::newRow("1938 walkover") << 0 << 3 << "Image3(7)" << "Ficha: SUECIA - AUSTRIA";
-    QTest::newRow("2006, no sheets") << 0 << 18 << "Image3(14)" << "Ficha del partido 15, sin datos";
-    QTest::newRow("1930 champion is Image2") << 0 << 1 << "Image2" << "Campeón del Mundial 1930";
-    QTest::newRow("1930 semi-final") << 0 << 1 << "Image3(16)" << "Ficha: ARGENTINA 6 - EE.UU 1";
+                                              << "Octavos de final: CUBA 3 - RUMANIA 3, desempate: CUBA 2 - RUMANIA 1";
+    QTest::newRow("1938 walkover") << 0 << 3 << "Image3(7)" << "Octavos de final: SUECIA - AUSTRIA";
+    QTest::newRow("2006, no sheets") << 0 << 18 << "Image3(14)" << "Final: ficha 15, sin datos";
+    QTest::newRow("1930 champion is Image2") << 0 << 1 << "Image2" << "Campeón del Mundial 1930: URUGUAY";
+    QTest::newRow("1930 semi-final") << 0 << 1 << "Image3(16)" << "Semifinal: ARGENTINA 6 - EE.UU 1";
     QTest::newRow("1930 match label") << 0 << 1 << "Label1(0)" << "RUMANIA - 3 vs PERU - 1";
     QTest::newRow("1954 poster after 1970") << 9 << 5 << "Image1" << "Resumen del Mundial 1954 (cartel)";
     QTest::newRow("1954 mascot after 1970") << 9 << 5 << "Image2" << "Resumen del Mundial 1954 (sin mascota)";
-    QTest::newRow("1954 ball after 1970") << 9 << 5 << "Image3(0)" << "Ficha: ALEMANIA FED 2 - YUGOSLAVIA 0";
+    QTest::newRow("1954 ball after 1970") << 9 << 5 << "Image3(0)" << "Cuartos de final: ALEMANIA FED 2 - YUGOSLAVIA 0";
     QTest::newRow("1970 mascot after 1954") << 5 << 9 << "Image2" << "Resumen del Mundial 1970 (mascota)";
-    QTest::newRow("1970 ball after 1954") << 5 << 9 << "Image3(0)" << "Ficha: BRASIL 4 - PERU 2";
+    QTest::newRow("1970 ball after 1954") << 5 << 9 << "Image3(0)" << "Cuartos de final: BRASIL 4 - PERU 2";
     QTest::newRow("1986 flag") << 0 << kHome << "Label3(12)" << "MEXICO 1986";
     QTest::newRow("2006 flag") << 0 << kHome << "Label3(17)" << "ALEMANIA 2006";
 }

@@ -174,8 +174,9 @@ void SearchWindowTest::keyboardWalk()
     QVERIFY(currentRow() > 10);
     key(w, Qt::Key_PageUp);
     QCOMPARE(currentRow(), 1);
-    // The field keeps the focus and the text all along.
-    QVERIFY(field()->hasFocus());
+    // The keys took the focus into the list, where a screen reader reads
+    // the results they move to; the field keeps its text.
+    QVERIFY(results()->hasFocus());
     QCOMPARE(field()->text(), QStringLiteral("brasil"));
     key(w, Qt::Key_Down);
     const QString chosen = shownResults().at(1);

@@ -32,6 +32,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new AccessibleControl(w);
     if (isClass(className, ReadOnlyTextView::staticMetaObject))
         return new AccessibleTextView(w);
+    if (className == QLatin1String("QLineEdit"))
+        return new AccessibleLineEdit(w);
     if (w->isWindow() && className.startsWith(QLatin1String("zavevu::")))
         return new AccessibleContainer(w);
     // A box of controls is a plain QFrame: Qt would call it a border.

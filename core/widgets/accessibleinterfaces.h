@@ -1,6 +1,10 @@
 #pragma once
 // The accessible interfaces that accessibility::install() registers.
+#include "core/widgets/textunits.h"
+
 #include <QAccessibleWidget>
+
+#include <memory>
 
 namespace zavevu {
 
@@ -45,6 +49,7 @@ public:
 
     void *interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
+    QAccessibleInterface *parent() const override;
     int childCount() const override { return 0; }
     QAccessibleInterface *child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
@@ -63,6 +68,12 @@ public:
     QString text(QAccessible::Text t) const override;
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override;
 
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint &point) const override;
@@ -70,8 +81,63 @@ public:
     QString attributes(int offset, int *startOffset, int *endOffset) const override;
 
 private:
-    QString shownText() const;
+    const TextUnits &units() const;
+    QString shownText() const { return units().text(); }
     bool isOffset(int offset) const;
+    int resolved(int offset) const;
+
+    // What was last read, and the state of the view it was read from.
+    mutable std::unique_ptr<TextUnits> m_units;
+    mutable int m_unitsRevision = -1;
+    mutable qreal m_unitsWidth = -1;
+    mutable int m_unitsLength = -1;
+};
+
+// A one-line field that takes what is typed (the search's): Qt's own line
+// edit interface, less its generic reading by units, which can spin forever
+// (see TextUnits). A reader may read, type and replace; selecting through the
+// reader does nothing, and nothing leaves the field.
+class AccessibleLineEdit : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+public:
+    explicit AccessibleLineEdit(QWidget *field);
+
+    void *interface_cast(QAccessible::InterfaceType type) override;
+    QAccessible::State state() const override;
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text t, const QString &text) override;
+
+    void selection(int selectionIndex, int *startOffset, int *endOffset) const override;
+    int selectionCount() const override;
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+
+    int cursorPosition() const override;
+    void setCursorPosition(int position) override;
+
+    QString text(int startOffset, int endOffset) const override;
+    int characterCount() const override;
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                             int *endOffset) const override;
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                         int *endOffset) const override;
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
+                            int *endOffset) const override;
+
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint &point) const override;
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int *startOffset, int *endOffset) const override;
+
+    void deleteText(int startOffset, int endOffset) override;
+    void insertText(int offset, const QString &text) override;
+    void replaceText(int startOffset, int endOffset, const QString &text) override;
+
+private:
+    TextUnits units() const;
+    int resolved(int offset) const;
 };
 
 } // namespace zavevu

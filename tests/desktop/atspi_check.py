@@ -13,12 +13,17 @@ program as Orca would:
   flag is read twice;
 - pressing a flag's Press opens its bracket window, a new frame named by its
   title, whose controls are likewise buttons with distinct names; the ball
-  buttons name their matches and follow the edition when the window is
-  refilled;
-- pressing a ball opens the match sheet, whose text reads line by line and
-  offers nothing to edit, copy or select;
+  buttons name their rounds and matches ("Final: ARGENTINA 3 - ALEMANIA FED
+  2") and follow the edition when the window is refilled;
+- pressing a ball opens the match sheet, named by its match, whose text
+  reads line by line and offers nothing to edit, copy or select; asked for
+  the character, word, sentence or line at, before and after any offset
+  (the start, a line break, the end, past the end), it answers at once;
+- the first round reads its title once; the summary table reads each row
+  as a sentence and each cell with its column;
 - pressing the lens opens the search window; a query typed into its field
-  lists results that read as their lines.
+  lists results that read as their lines, the field keeps the focus and
+  tells the reader the number of results by a change of its description.
 
 Exits 0 when all holds, 1 with the first thing that does not; never waits
 longer than its deadline, and ends every process it started.
@@ -62,6 +67,16 @@ def start(argv, **kw):
     proc = subprocess.Popen(argv, **kw)
     started.append(proc)
     return proc
+
+
+def pump(seconds):
+    """Lets the events that have come in reach their listeners."""
+    from gi.repository import GLib
+    end = time.monotonic() + seconds
+    context = GLib.MainContext.default()
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.02)
 
 
 def bus_name_owned(name):
@@ -135,8 +150,39 @@ def check_controls(window, expected_count):
     return controls
 
 
+ROUNDS = ("Final", "Tercer puesto", "Semifinal", "Cuartos de final", "Octavos de final", "Segunda fase",
+          "Cuadrangular final", "Primera fase")
+
+
 def ball_names(bracket):
-    return [c.name for c in children(bracket) if c.name.startswith("Ficha")]
+    return [c.name for c in children(bracket) if c.name.split(":")[0] in ROUNDS]
+
+
+def check_boundaries(text, what):
+    """Every kind of unit at, before and after the offsets a reader asks
+    about first answers (a call that hangs fails by the AT-SPI timeout) and
+    holds what it says."""
+    import pyatspi
+    count = text.characterCount
+    whole = text.getText(0, -1)
+    offsets = sorted(o for o in {0, 1, 2, count // 2, count - 1, count, count + 1} |
+                     {i for i, c in enumerate(whole[:200]) if c == "\n"} if o >= 0)
+    kinds = [pyatspi.TEXT_BOUNDARY_CHAR, pyatspi.TEXT_BOUNDARY_WORD_START, pyatspi.TEXT_BOUNDARY_WORD_END,
+             pyatspi.TEXT_BOUNDARY_SENTENCE_START, pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+             pyatspi.TEXT_BOUNDARY_LINE_START, pyatspi.TEXT_BOUNDARY_LINE_END]
+    for kind in kinds:
+        for offset in offsets:
+            for ask in (text.getTextAtOffset, text.getTextBeforeOffset, text.getTextAfterOffset):
+                try:
+                    unit, begin, end = ask(offset, kind)
+                except Exception as error:
+                    raise Failure("%s: %s(%d, %s) did not answer: %s" % (what, ask.__name__, offset, kind, error))
+                if 0 <= begin <= end <= count:
+                    check(unit == whole[begin:end], "%s: %s(%d, %s) gives %r for %d..%d"
+                          % (what, ask.__name__, offset, kind, unit, begin, end))
+                if ask == text.getTextAtOffset and offset <= count:
+                    check(begin <= offset <= end, "%s: the unit at %d (%s) runs %d..%d"
+                          % (what, offset, kind, begin, end))
 
 
 def read_lines(text):
@@ -191,21 +237,29 @@ def run(zavevu):
     check_controls(bracket, 23)
     balls = ball_names(bracket)
     check(len(balls) == 16, "%d ball buttons: %r" % (len(balls), balls))
-    check("Ficha: ARGENTINA 3 - ALEMANIA FED 2" in balls, "no ball names the final: %r" % balls)
+    check("Final: ARGENTINA 3 - ALEMANIA FED 2" in balls, "no ball names the final: %r" % balls)
+    rounds = [b.split(":")[0] for b in balls]
+    for round_name, count in (("Octavos de final", 8), ("Cuartos de final", 4), ("Semifinal", 2),
+                              ("Final", 1), ("Tercer puesto", 1)):
+        check(rounds.count(round_name) == count, "%d balls of %s in 1986: %r" % (rounds.count(round_name),
+                                                                                 round_name, balls))
+    check("Campeón del Mundial 1986: ARGENTINA" in [c.name for c in children(bracket)],
+          "the champion of 1986 is not named by its team")
     check("Resumen del Mundial 1986 (cartel)" in [c.name for c in children(bracket)], "no poster named for 1986")
 
     # Refilled for 1990, the same window names the matches of 1990.
     press(next(c for c in children(home) if c.name == "ITALIA 1990"))
     bracket = wait_for("the bracket refilled for 1990", lambda: frame_named(app, "MUNDIAL ITALIA - 1990"))
     refilled = wait_for("the balls to name the matches of 1990",
-                        lambda: "Ficha: ALEMANIA 1 - ARGENTINA 0" in ball_names(bracket) and ball_names(bracket))
+                        lambda: "Final: ALEMANIA 1 - ARGENTINA 0" in ball_names(bracket) and ball_names(bracket))
     check(not set(refilled) & set(balls), "names of 1986 left after the refill: %r" % (set(refilled) & set(balls)))
 
-    final = next(c for c in children(bracket) if c.name == "Ficha: ALEMANIA 1 - ARGENTINA 0")
+    final = next(c for c in children(bracket) if c.name == "Final: ALEMANIA 1 - ARGENTINA 0")
     press(final)
     sheet = wait_for("the match sheet \"MUNDIAL DE ZAVEVU ITALIA 1990\"",
                      lambda: frame_named(app, "MUNDIAL DE ZAVEVU ITALIA 1990"))
     view = next(c for c in walk(sheet) if c.getRoleName() == "text")
+    check(view.name == "Final: ALEMANIA 1 - ARGENTINA 0", "the sheet's text is named %r" % view.name)
     state = view.getState()
     check(state.contains(pyatspi.STATE_READ_ONLY) and not state.contains(pyatspi.STATE_EDITABLE),
           "the sheet's text is not read-only")
@@ -222,6 +276,28 @@ def run(zavevu):
     text.setSelection(0, 0, 20)
     text.addSelection(0, 20)
     check(text.getNSelections() == 0, "a reader selected text in the sheet")
+    check(lines[0] == "\n", "the sheet does not open with a line break: %r" % lines[:1])
+    check_boundaries(text, "the sheet")
+
+    # The first round of 1990: its title once, its text answering as the sheet's.
+    press(next(c for c in children(bracket) if c.name == "1º RONDA"))
+    first_round = wait_for("the first round of 1990", lambda: frame_named(app, "MUNDIAL 1990 - ITALIA - 1º RONDA"))
+    said = [first_round.name] + [c.name for c in walk(first_round)]
+    check(said.count(first_round.name) == 1, "the first round's title is read %d times" % said.count(first_round.name))
+    shown = [c for c in walk(first_round) if c.getRoleName() == "text" and c.getState().contains(pyatspi.STATE_SHOWING)]
+    check(len(shown) == 1, "%d first-round texts show" % len(shown))
+    round_text = shown[0].queryText()
+    check(not any(set(line.strip()) <= set("~=") and line.strip() for line in read_lines(round_text)),
+          "a rule under a title is read as characters")
+    check_boundaries(round_text, "the first round")
+
+    # The summary table: a row read as a sentence, a cell with its column.
+    press(next(c for c in children(home) if c.name == "MUNDIALES DE ZAVEVU"))
+    summary = wait_for("the summary table", lambda: frame_named(app, "MUNDIALES DE ZAVEVU"))
+    cells = [c.name for c in children(summary)]
+    check("1930: sede Uruguay, campeón Uruguay, segundo Argentina" in cells,
+          "the 1930 row does not read as a sentence: %r" % cells[:8])
+    check("Campeón 1986: Argentina" in cells, "the champion of 1986 is not read as such: %r" % cells[:8])
 
     # The lens opens the search; what is typed lists results read as lines.
     press(next(c for c in children(home) if c.name == "Buscar"))
@@ -229,11 +305,34 @@ def run(zavevu):
     field = wait_for("the search field", lambda: next(
         (c for c in walk(search) if c.getRoleName() == "text" and c.getState().contains(pyatspi.STATE_EDITABLE)),
         None))
+    check_boundaries(field.queryText(), "the empty search field")
+    described, focused_while_typing = [], []
+
+    def on_description(event):
+        if event.source is not None and event.source.name == "Buscar":
+            described.append(event.source.description)
+
+    def on_focus(event):
+        if event.detail1 and event.source is not None:
+            focused_while_typing.append(event.source.getRoleName())
+
+    pyatspi.Registry.registerEventListener(on_description, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    # The program learns of the listener through the registry; a moment.
+    pump(1.0)
     field.queryEditableText().setTextContents("pele")
     results = wait_for("results for \"pele\"", lambda: [c.name for c in walk(search)
                                                         if c.getRoleName() == "list item"])
     check(any("Pelé" in r or "PELE" in r for r in results), "no result names Pelé: %r" % results[:5])
     check(all(r.strip() for r in results), "a result reads as nothing")
+    said = wait_for("the number of results told", lambda: pump(0.1) or [d for d in described if "resultado" in d])
+    check(said[-1] == "%d resultados" % len(results), "the reader was told %r for %d results" % (said, len(results)))
+    pump(0.5)
+    check("list item" not in focused_while_typing,
+          "typing told the reader a result has the focus: %r" % focused_while_typing)
+    check_boundaries(field.queryText(), "the search field")
+    pyatspi.Registry.deregisterEventListener(on_description, "object:property-change:accessible-description")
+    pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
     print("atspi_check: %d flags, %d balls, %d sheet lines, %d results read as a screen reader reads them"
           % (18, len(balls), len(lines), len(results)))
 

@@ -12,6 +12,7 @@
 #include "core/widgets/linewidget.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowkinds.h"
+#include "ui/bracket/matchnames.h"
 #include "ui/bracket/readingorder.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
@@ -290,15 +291,16 @@ void BracketWindow::writeCaptions(const Edition &e)
 }
 
 // What a screen reader calls the pictures and the standings: what each
-// opens, for the edition shown. The ball buttons name their matches when a
-// reader asks (ballName); it is told here that their names changed.
+// opens, for the edition shown (the champion by its team). The ball buttons
+// name their rounds and matches when a reader asks (ballName); it is told
+// here that their names changed.
 void BracketWindow::nameForEdition(const Edition &e)
 {
     const QString summary = QStringLiteral("Resumen del Mundial %1 (%2)").arg(e.year);
     m_poster->setAccessibleName(summary.arg(QStringLiteral("cartel")));
     if (m_mascot)
         m_mascot->setAccessibleName(summary.arg(e.mascot ? QStringLiteral("mascota") : QStringLiteral("sin mascota")));
-    m_champion->setAccessibleName(QStringLiteral("Campeón del Mundial %1").arg(e.year));
+    m_champion->setAccessibleName(sheetName(e.number, bracket::kChampionSheet));
     m_box->setAccessibleName(QStringLiteral("Posiciones del Mundial %1").arg(e.year));
     const QString opens = QStringLiteral("Abre la ficha del campeón del Mundial %1").arg(e.year);
     for (ClickLabel *standing : m_box->findChildren<ClickLabel *>(Qt::FindDirectChildrenOnly))
@@ -307,16 +309,7 @@ void BracketWindow::nameForEdition(const Edition &e)
         accessibility::announceNameChange(ball);
 }
 
-// A ball button is named by the result of the match it opens, from its
-// sheet: "Ficha: ARGENTINA 3 - ALEMANIA FED 2". An edition without the sheet
-// (2006 has none) names the button by its place in the bracket.
-QString BracketWindow::ballName(int key) const
-{
-    const QString result = sheetResult(m_edition, key);
-    if (result.isEmpty())
-        return QStringLiteral("Ficha del partido %1, sin datos").arg(key + 1);
-    return QStringLiteral("Ficha: ") + result;
-}
+QString BracketWindow::ballName(int key) const { return sheetName(m_edition, key); }
 
 void BracketWindow::requestSheet(int key)
 {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/twips.h"
 
+#include <optional>
 #include <vector>
 
 // A bracket window declared as data: every control with its place, what a
@@ -39,6 +40,28 @@ struct LineSlot {
     int x1, y1, x2, y2;
 };
 
+// The round a ball's match belongs to, as the bracket draws it: the knockout
+// rounds, or for an edition without one the stage that holds the match.
+enum class Round {
+    FirstStage,   // "Primera fase": 1930's groups, 1950's first round
+    SecondStage,  // "Segunda fase": the second group stage of 1974 to 1982
+    FinalPool,    // "Cuadrangular final": 1950's final group of four
+    RoundOf16,
+    QuarterFinal,
+    SemiFinal,
+    ThirdPlace,
+    Final,
+};
+
+// What a reader hears: "Cuartos de final".
+const char *roundName(Round round);
+
+// Balls first..last (indices) of one round.
+struct RoundSpan {
+    int first, last;
+    Round round;
+};
+
 struct Layout {
     const char *windowName;
     TwipsRect poster;                  // Image1: the poster, click 98
@@ -52,7 +75,11 @@ struct Layout {
     std::vector<BallSlot> balls;
     std::vector<LabelSlot> labels;
     std::vector<LineSlot> lines;
+    std::vector<RoundSpan> rounds;     // every ball in one span
 };
+
+// The round of the layout's ball with this index, or none.
+std::optional<Round> roundOfBall(const Layout &layout, int ball);
 
 // Short names that keep the layout tables readable as tables.
 namespace shorthand {

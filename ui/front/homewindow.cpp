@@ -89,13 +89,19 @@ void styleCyanText(ClickLabel *label, const QString &text, Qt::Alignment alignme
     label->setFont(designFont(Face::SansSerif, 8.25, Bold));
 }
 
-// Where a control lies on the map, in the words a reader hears.
-QString placeOnTheMap(const TwipsRect &r)
+// The how-manyth of the tournaments areas a control is, from 1, in the
+// table's order (the order Tab takes them in), and how many there are.
+std::pair<int, int> tournamentsArea(const HomeControl &area)
 {
-    const bool low = 2 * r.top + r.height > kHeight;
-    const bool left = 2 * r.left + r.width < kWidth;
-    return QStringLiteral("%1 a la %2").arg(QLatin1String(low ? "abajo" : "arriba"),
-                                            QLatin1String(left ? "izquierda" : "derecha"));
+    int at = 0, count = 0;
+    for (const HomeControl &c : kHomeControls) {
+        if (c.kind != Kind::Tournaments)
+            continue;
+        ++count;
+        if (&c == &area)
+            at = count;
+    }
+    return {at, count};
 }
 
 PictureBox *mapPicture(const HomeControl &c, QWidget *window)
@@ -155,13 +161,17 @@ ClickLabel *globe(const HomeControl &c, QWidget *window)
     return globe;
 }
 
-// The other two ways to the tournaments; a reader tells the three apart by
-// where they lie.
+// The other two ways to the tournaments. To a reader the three are one
+// menu reached three ways: the globe, then the two buttons by their number
+// (where each lies on the map says nothing to someone who does not see it),
+// each telling what the menu holds.
 ClickLabel *tournaments(const HomeControl &c, QWidget *window)
 {
     auto *label = placedLabel(c, window);
     label->setCursor(Qt::PointingHandCursor);
-    makeClickable(label, QStringLiteral("OTROS TORNEOS (%1)").arg(placeOnTheMap(c.rect)));
+    const auto [at, count] = tournamentsArea(c);
+    makeClickable(label, QStringLiteral("OTROS TORNEOS (%1 de %2)").arg(at).arg(count));
+    label->setAccessibleDescription(kGlobeTip);
     QObject::connect(label, &ClickLabel::clicked, window, [] { openTournamentsMenu(); });
     return label;
 }

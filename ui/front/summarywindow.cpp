@@ -27,13 +27,14 @@ struct Column {
     const char *header;
     bool bold;
     const char *Edition::*field; // nullptr: the year
+    const char *spoken;          // the column's word to a reader
 };
 
 const Column kColumns[4] = {
-    {300, 855, "AÑO", true, nullptr},
-    {1290, 1200, "SEDE", false, &Edition::summaryHost},
-    {2580, 1200, "CAMPEON", true, &Edition::summaryChampion},
-    {3870, 1245, "SEGUNDO", false, &Edition::summaryRunnerUp},
+    {300, 855, "AÑO", true, nullptr, "año"},
+    {1290, 1200, "SEDE", false, &Edition::summaryHost, "sede"},
+    {2580, 1200, "CAMPEON", true, &Edition::summaryChampion, "campeón"},
+    {3870, 1245, "SEGUNDO", false, &Edition::summaryRunnerUp, "segundo"},
 };
 
 const QColor kCyan(0, 255, 255);
@@ -52,6 +53,24 @@ QString cellText(const Column &c, int row)
         return QString::fromUtf8(c.header);
     const Edition &e = editions()[row - 1];
     return c.field ? QString::fromUtf8(e.*c.field) : QString::number(e.year);
+}
+
+// What a reader hears of a cell: the table's cells alone ("1930",
+// "Uruguay", "Uruguay", "Argentina") would not say which is which. The year
+// reads the row as a sentence, "1930: sede Uruguay, campeón Uruguay, segundo
+// Argentina"; every other cell its column and year, "Campeón 1930: Uruguay".
+QString spokenCell(int column, int row)
+{
+    const QString year = cellText(kColumns[0], row);
+    if (column == 0) {
+        QStringList parts;
+        for (int c = 1; c < 4; ++c)
+            parts << QString::fromUtf8(kColumns[c].spoken) + QLatin1Char(' ') + cellText(kColumns[c], row);
+        return year + QStringLiteral(": ") + parts.join(QStringLiteral(", "));
+    }
+    QString word = QString::fromUtf8(kColumns[column].spoken);
+    word[0] = word[0].toUpper();
+    return word + QLatin1Char(' ') + year + QStringLiteral(": ") + cellText(kColumns[column], row);
 }
 
 ClickLabel *addCell(QWidget *window, int column, int row)
@@ -73,7 +92,7 @@ ClickLabel *addCell(QWidget *window, int column, int row)
     if (row == 0)
         return cell;
     cell->setFocusPolicy(Qt::TabFocus);
-    cell->setAccessibleName(cellText(c, row));
+    cell->setAccessibleName(spokenCell(column, row));
     cell->setAccessibleDescription(QStringLiteral("Abre el cuadro del Mundial %1").arg(editions()[row - 1].year));
     QObject::connect(cell, &ClickLabel::clicked, window, [row] {
         Module1::MundialActual = static_cast<qint16>(row);

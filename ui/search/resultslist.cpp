@@ -44,4 +44,14 @@ void ResultsList::keyPressEvent(QKeyEvent *event)
     }
 }
 
+// QListView tells a reader that the current row has the focus whether or
+// not the list has it; the item view's own handling does the rest.
+void ResultsList::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (hasFocus())
+        QListView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 } // namespace zavevu::search

@@ -56,6 +56,10 @@ void SearchField::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         event->ignore(); // the window's: clear, then close
     } else if (movesThroughResults(event->key())) {
+        // Into the list, where a reader reads the result it moves to;
+        // typing there comes back here.
+        if (m_results->model() && m_results->model()->rowCount() > 0)
+            m_results->setFocus(Qt::OtherFocusReason);
         QCoreApplication::sendEvent(m_results, event);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();

@@ -112,7 +112,12 @@ private:
         m_model->setQuery(query);
         if (m_model->rowCount() > 0)
             m_list->setCurrentIndex(m_model->index(0));
-        m_status->setText(search::statusText(query, m_model->total(), m_model->rowCount()));
+        const QString status = search::statusText(query, m_model->total(), m_model->rowCount());
+        m_status->setText(status);
+        // A reader in the field hears the new count: Orca speaks a change of
+        // the focused object's description.
+        if (m_field->accessibleDescription() != status)
+            m_field->setAccessibleDescription(status);
     }
 
     void open(int row)

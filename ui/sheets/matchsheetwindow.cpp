@@ -9,6 +9,7 @@
 #include "core/widgets/readonlytextview.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
+#include "ui/bracket/matchnames.h"
 
 #include <QWidget>
 
@@ -49,6 +50,8 @@ void Partidos()
     }
     window->setWindowTitle(title);
     text->setRawText(sheet);
+    // A reader hears what the sheet is: its match, the summary or the champion.
+    text->setAccessibleName(e ? sheetName(e->number, Module1::PartidoActual) : QStringLiteral("Ficha del partido"));
     windows::showInFront(window);
 }
 

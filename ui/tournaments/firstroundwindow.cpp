@@ -100,6 +100,9 @@ void FirstRoundWindow::buildFrame(const Edition &edition)
     auto *box = new CaptionFrame(QString::fromUtf8(edition.firstRoundCaption), this);
     box->setObjectName(controlName("Frame1", frame));
     box->setGeometry(twipsRect(place.left, place.top, kFrameWidth, kFrameHeight));
+    // Its caption is the window's name to a reader, who hears it once: the
+    // text stands straight under the window.
+    accessibility::present(box, accessibility::Presentation::Hidden);
 
     auto *text = new ReadOnlyTextView(controlName("txtMundial", frame), box);
     text->setFont(designFont(Face::CourierNew, 9.75));

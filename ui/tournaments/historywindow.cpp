@@ -38,6 +38,7 @@ void HistoryWindow::showTable(const QString &title, const QString &table)
 {
     setWindowTitle(title);
     m_text->setRawText(table);
+    m_text->setAccessibleName(title); // the table a reader is in
 }
 
 void HistoryWindow::closeEvent(QCloseEvent *event)

@@ -48,6 +48,9 @@ const Layout &frm1950Layout()
         .lines = {
             {1, 1, 5070, 990, 5280, 990}, {1, 2, 5100, 5100, 5310, 5100}, {2, 1, 5340, 1020, 5340, 5070},
         },
+        .rounds = {
+            {0, 15, Round::FirstStage}, {16, 21, Round::FinalPool},
+        },
     };
     return layout;
 }

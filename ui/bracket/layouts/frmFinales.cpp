@@ -53,6 +53,10 @@ const Layout &frmFinalesLayout()
             {1, 2, 7080, 1290, 7290, 1290}, {4, 2, 7320, 1290, 7320, 2340},
             {1, 3, 7080, 4020, 7290, 4020}, {4, 3, 7320, 3000, 7320, 4020},
         },
+        .rounds = {
+            {0, 7, Round::RoundOf16}, {8, 11, Round::QuarterFinal}, {12, 13, Round::SemiFinal},
+            {14, 14, Round::Final}, {15, 15, Round::ThirdPlace},
+        },
     };
     return layout;
 }
