@@ -107,6 +107,8 @@ private slots:
     void windowsAreFramesNamedByTitle_data();
     void windowsAreFramesNamedByTitle();
     void textViewReadsByLinesAndCopiesNothing();
+    void navigationKeysMoveTheReadersCaret_data();
+    void navigationKeysMoveTheReadersCaret();
     void ballsNameTheirRounds_data();
     void ballsNameTheirRounds();
     void everyBallHasTheRoundItsSheetSays();
@@ -292,6 +294,46 @@ void Accessibility::textViewReadsByLinesAndCopiesNothing()
     QCOMPARE(text->selectionCount(), 0);
     QVERIFY(!view->textCursor().hasSelection());
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("copiado en otro programa"));
+}
+
+// The view has no cursor to show; its keys scroll it, and a reader's caret
+// follows them line by line (by word with Ctrl, by character with Left and
+// Right), from the first line, whether or not the view could scroll.
+void Accessibility::navigationKeysMoveTheReadersCaret_data()
+{
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<QString>("line"); // at the caret afterwards
+    QTest::newRow("opened") << QList<int>{} << QStringLiteral("\n");
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QStringLiteral("ARGENTINA 3 - ALEMANIA FED 2\n");
+    QTest::newRow("Down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("\n");
+    QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << QStringLiteral("\n");
+    QTest::newRow("End") << QList<int>{Qt::Key_End} << QStringLiteral("<last>");
+    QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << QStringLiteral("\n");
+    QTest::newRow("Up at the top") << QList<int>{Qt::Key_Up} << QStringLiteral("\n");
+    QTest::newRow("Down at the end") << QList<int>{Qt::Key_End, Qt::Key_Down} << QStringLiteral("<last>");
+}
+
+void Accessibility::navigationKeysMoveTheReadersCaret()
+{
+    QFETCH(QList<int>, keys);
+    QFETCH(QString, line);
+    openWindow(13);
+    Module1::PartidoActual = 14;
+    Partidos();
+    auto *view = control<ReadOnlyTextView>(window("frmPartido"), "Text1");
+    QVERIFY(view);
+    QAccessibleTextInterface *text = iface(view)->textInterface();
+    for (int key : keys)
+        QTest::keyClick(view, Qt::Key(key));
+    int start = -1, end = -1;
+    const int caret = text->cursorPosition();
+    const QString at = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
+    QCOMPARE(start, caret); // a line's start
+    if (line == QLatin1String("<last>"))
+        QCOMPARE(end, text->characterCount());
+    else
+        QCOMPARE(at, line);
+    QVERIFY(!view->textCursor().hasSelection());
 }
 
 void Accessibility::ballsNameTheirRounds_data()

@@ -1,4 +1,5 @@
 #include "core/widgets/accessibleinterfaces.h"
+#include "core/widgets/readonlytextview.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -152,13 +153,23 @@ void AccessibleTextView::selection(int, int *startOffset, int *endOffset) const
     *startOffset = *endOffset = cursorPosition();
 }
 
+// The reader's caret, which the navigation keys move line by line (the view
+// itself has none to show); a view of another kind: its first line shown.
 int AccessibleTextView::cursorPosition() const
 {
-    QTextEdit *view = viewOf(widget());
-    return view->cursorForPosition(QPoint(0, 0)).position();
+    if (auto *view = qobject_cast<ReadOnlyTextView *>(widget()))
+        return view->readingPosition();
+    return viewOf(widget())->cursorForPosition(QPoint(0, 0)).position();
 }
 
-void AccessibleTextView::setCursorPosition(int position) { scrollToSubstring(position, position); }
+void AccessibleTextView::setCursorPosition(int position)
+{
+    if (!isOffset(position))
+        return;
+    scrollToSubstring(position, position);
+    if (auto *view = qobject_cast<ReadOnlyTextView *>(widget()))
+        view->setReadingPosition(position);
+}
 
 // Scrolls the view, without moving its cursor or selecting anything, so that
 // the line holding startIndex shows.

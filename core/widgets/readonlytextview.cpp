@@ -2,6 +2,7 @@
 
 #include "core/widgets/textscrollbar.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -80,6 +81,45 @@ void ReadOnlyTextView::fill()
     edit.endEditBlock();
     setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
+    setReadingPosition(0);
+}
+
+void ReadOnlyTextView::setReadingPosition(int position)
+{
+    position = qBound(0, position, qMax(0, document()->characterCount() - 1));
+    if (position == m_reading)
+        return;
+    m_reading = position;
+    QAccessibleTextCursorEvent moved(this, position);
+    QAccessible::updateAccessibility(&moved);
+}
+
+// Where a navigation key takes the reader's caret, by the lines the view
+// shows (a wrapped line is two), its words and characters. A cursor of its
+// own: the view's cursor, and with it any selection, stays untouched.
+int ReadOnlyTextView::moved(int from, int key, Qt::KeyboardModifiers modifiers) const
+{
+    QTextCursor at(document());
+    at.setPosition(qBound(0, from, qMax(0, document()->characterCount() - 1)));
+    const bool byWord = modifiers & Qt::ControlModifier;
+    const int page = qMax(1, viewport()->height() / qMax(1, fontMetrics().lineSpacing()));
+    switch (key) {
+    case Qt::Key_Left:
+        at.movePosition(byWord ? QTextCursor::PreviousWord : QTextCursor::PreviousCharacter);
+        return at.position();
+    case Qt::Key_Right:
+        at.movePosition(byWord ? QTextCursor::NextWord : QTextCursor::NextCharacter);
+        return at.position();
+    case Qt::Key_Up: at.movePosition(QTextCursor::Up); break;
+    case Qt::Key_Down: at.movePosition(QTextCursor::Down); break;
+    case Qt::Key_PageUp: at.movePosition(QTextCursor::Up, QTextCursor::MoveAnchor, page); break;
+    case Qt::Key_PageDown: at.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, page); break;
+    case Qt::Key_Home: at.movePosition(QTextCursor::Start); break;
+    case Qt::Key_End: at.movePosition(QTextCursor::End); break;
+    default: return from;
+    }
+    at.movePosition(QTextCursor::StartOfLine);
+    return at.position();
 }
 
 void ReadOnlyTextView::keyPressEvent(QKeyEvent *event)
@@ -99,6 +139,7 @@ void ReadOnlyTextView::keyPressEvent(QKeyEvent *event)
     default:
         break; // every other key, shortcuts included, changes nothing
     }
+    setReadingPosition(moved(m_reading, event->key(), event->modifiers()));
     event->accept();
 }
 

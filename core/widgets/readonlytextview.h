@@ -26,6 +26,14 @@ public:
     void setLineAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
     QString rawText() const;
 
+    // Where a screen reader's caret is: the start of the line, word or
+    // character the last navigation key came to (the first line when the
+    // text is set). The view has no visible cursor; each key still scrolls
+    // as it always has, and the reader follows this place, so that Down reads
+    // the next line whether or not the view could scroll.
+    int readingPosition() const { return m_reading; }
+    void setReadingPosition(int position);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
@@ -41,10 +49,12 @@ protected:
 
 private:
     void fill();
+    int moved(int from, int key, Qt::KeyboardModifiers modifiers) const;
 
     mutable QString m_raw;
     mutable std::function<QString()> m_source;
     bool m_pending = false;
+    int m_reading = 0;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
 };
 
