@@ -7,14 +7,15 @@
 #                           Wayland compositor (with Mesa's software GL), Qt's
 #                           Wayland platform, and what builds the test's input
 #                           client (pkg-config, libwayland-dev with
-#                           wayland-scanner, KWin's protocol files)
+#                           wayland-scanner, KWin's protocol files); the Orca
+#                           screen reader
 set -euo pipefail
 want=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2
       fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
   want+=(xvfb openbox xdotool x11-utils wmctrl strace dpkg-dev file desktop-file-utils
          lintian appstream man-db python3-pyatspi dbus-x11 at-spi2-core kwin-x11 kwin-style-breeze xclip
-         kwin-wayland libgl1-mesa-dri qt6-wayland pkg-config libwayland-dev plasma-wayland-protocols)
+         kwin-wayland libgl1-mesa-dri qt6-wayland pkg-config libwayland-dev plasma-wayland-protocols orca)
 fi
 missing=()
 for p in "${want[@]}"; do

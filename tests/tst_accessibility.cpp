@@ -303,13 +303,14 @@ void Accessibility::navigationKeysMoveTheReadersCaret_data()
 {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<QString>("line"); // at the caret afterwards
-    QTest::newRow("opened") << QList<int>{} << QStringLiteral("\n");
-    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QStringLiteral("ARGENTINA 3 - ALEMANIA FED 2\n");
-    QTest::newRow("Down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("\n");
-    QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << QStringLiteral("\n");
+    const QString score = QStringLiteral("ARGENTINA 3 - ALEMANIA FED 2\n");
+    QTest::newRow("opened: the first line with words") << QList<int>{} << score;
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QStringLiteral("\n");
+    QTest::newRow("Down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("<third>");
+    QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << score;
     QTest::newRow("End") << QList<int>{Qt::Key_End} << QStringLiteral("<last>");
-    QTest::newRow("End, Home") << QList<int>{Qt::Key_End, Qt::Key_Home} << QStringLiteral("\n");
-    QTest::newRow("Up at the top") << QList<int>{Qt::Key_Up} << QStringLiteral("\n");
+    QTest::newRow("End, Home: the blank first line") << QList<int>{Qt::Key_End, Qt::Key_Home} << QStringLiteral("\n");
+    QTest::newRow("Up from the first words") << QList<int>{Qt::Key_Up} << QStringLiteral("\n");
     QTest::newRow("Down at the end") << QList<int>{Qt::Key_End, Qt::Key_Down} << QStringLiteral("<last>");
 }
 
@@ -331,6 +332,8 @@ void Accessibility::navigationKeysMoveTheReadersCaret()
     QCOMPARE(start, caret); // a line's start
     if (line == QLatin1String("<last>"))
         QCOMPARE(end, text->characterCount());
+    else if (line == QLatin1String("<third>"))
+        QCOMPARE(at, view->document()->findBlockByNumber(3).text() + u'\n');
     else
         QCOMPARE(at, line);
     QVERIFY(!view->textCursor().hasSelection());

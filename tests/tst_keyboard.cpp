@@ -32,12 +32,23 @@ void press(QWidget *window, Qt::Key key)
     QApplication::processEvents();
 }
 
-// Tab until the control has the focus; false if Tab never reaches it.
+// Tab until the control has the focus, at least once (a window opens with
+// the focus on its first control, unmarked until a key moves it); false if
+// Tab never reaches it.
 bool tabTo(QWidget *window, QWidget *target)
 {
-    for (int i = 0; i < 100 && window->focusWidget() != target; ++i)
+    for (int i = 0; i < 100; ++i) {
         press(window, Qt::Key_Tab);
-    return window->focusWidget() == target;
+        if (window->focusWidget() == target)
+            return true;
+    }
+    return false;
+}
+
+// The list turned to begin at `first`.
+QStringList turnedTo(const QStringList &list, qsizetype first)
+{
+    return list.mid(first) + list.mid(0, first);
 }
 
 QString spokenName(QWidget *w)
@@ -123,24 +134,27 @@ void Keyboard::bracketTabOrder()
 
     QWidget *w = openWindow(edition);
     QCOMPARE(nameOf(w), windowName);
-    // No control has the focus, so Enter does nothing until Tab picks one.
-    QVERIFY(!w->focusWidget() || w->focusWidget() == w);
+    // The window opens on its first ball button in reading order (after the
+    // match label of its row, where there is one); Tab goes on from there
+    // round the whole ring and back to it.
+    const qsizetype start = order.indexOf(nameOf(w->focusWidget()));
+    QVERIFY2(start >= 0 && start <= 1, qPrintable(nameOf(w->focusWidget())));
+    QVERIFY(nameOf(w->focusWidget()).startsWith(QLatin1String("Image3(")));
 
     QStringList forward;
     for (qsizetype i = 0; i < order.size(); ++i) {
         press(w, Qt::Key_Tab);
         forward << nameOf(w->focusWidget());
     }
-    QCOMPARE(forward, order);
-    press(w, Qt::Key_Tab);
-    QCOMPARE(nameOf(w->focusWidget()), order.first());
+    QCOMPARE(forward, turnedTo(order, start + 1));
+    QCOMPARE(nameOf(w->focusWidget()), order[start]);
 
     QStringList backward;
     for (qsizetype i = 0; i < order.size(); ++i) {
         press(w, Qt::Key_Backtab);
         backward.prepend(nameOf(w->focusWidget()));
     }
-    QCOMPARE(backward, order);
+    QCOMPARE(backward, turnedTo(order, start));
 }
 
 void Keyboard::homeTabFollowsTheRingOfFlags()
@@ -190,12 +204,14 @@ void Keyboard::summaryTabReadsRowByRow()
         for (int column = 0; column < 4; ++column)
             order << QStringLiteral("Label1(%1)").arg(rows * column + row);
     order << QStringLiteral("Label3");
+    // The table opens on its first cell; Tab goes on from there, round to it.
+    QCOMPARE(nameOf(summary->focusWidget()), order.first());
     QStringList visited;
     for (qsizetype i = 0; i < order.size(); ++i) {
         press(summary, Qt::Key_Tab);
         visited << nameOf(summary->focusWidget());
     }
-    QCOMPARE(visited, order);
+    QCOMPARE(visited, turnedTo(order, 1));
 }
 
 void Keyboard::keyDoesWhatAClickDoes_data()

@@ -8,6 +8,7 @@
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/tournaments.h"
+#include "ui/windowfocus.h"
 
 namespace zavevu {
 
@@ -26,7 +27,10 @@ void registerWindows()
     }
     registerTournamentWindows();
     windows::registerWindow(QStringLiteral("frmBuscar"), createSearchWindow);
-    windows::setFinisher(addSearchShortcut);
+    windows::setFinisher([](QWidget *window) {
+        addSearchShortcut(window);
+        finishWindowFocus(window);
+    });
 }
 
 } // namespace zavevu

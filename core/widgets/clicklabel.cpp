@@ -148,7 +148,7 @@ void ClickLabel::paintEvent(QPaintEvent *event)
     // The main window's captions as they were drawn at build time.
     if (const QPixmap drawn = drawncaptions::picture(this); !drawn.isNull()) {
         QPainter(this).drawPixmap(0, 0, drawn);
-        if (hasFocus())
+        if (showsFocusRing(this))
             paintFocusRing(this);
         return;
     }
@@ -161,7 +161,7 @@ void ClickLabel::paintEvent(QPaintEvent *event)
         paintLoweredCaption();
     else
         QLabel::paintEvent(event);
-    if (hasFocus())
+    if (showsFocusRing(this))
         paintFocusRing(this);
 }
 

@@ -37,9 +37,28 @@ void paintFocusRing(QWidget *control)
     }
 }
 
+// Qt marks a window once Tab, Shift+Tab or a shortcut has moved the focus
+// in it, and never unmarks it.
+bool showsFocusRing(const QWidget *control)
+{
+    return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void focusWindowItself(QWidget *window)
 {
     window->setFocus(Qt::OtherFocusReason);
+}
+
+// As QWidget::focusNextPrevChild walks the chain: the next widget that takes
+// the Tab focus and could have it (shown, enabled, in this window).
+QWidget *firstTabStop(QWidget *window)
+{
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->window() == window && w->isVisibleTo(window)
+            && w->isEnabled())
+            return w;
+    }
+    return nullptr;
 }
 
 // QWidget::setTabOrder leaves a pair alone when the second already follows

@@ -11,9 +11,19 @@ namespace zavevu {
 // ring shows over a black window, a white box, a pale table cell or a picture.
 void paintFocusRing(QWidget *control);
 
-// A window opens with the keyboard focus on itself rather than on its first
-// control: no ring appears and Enter does nothing until Tab picks a control.
+// Whether the control shows its ring: it has the focus, and the keyboard has
+// moved the focus in its window. A window opens with the focus on its first
+// control but shows no ring there until Tab or Shift+Tab is pressed in it,
+// as Qt's styles draw the focus frame of a dialog's buttons; a window opened
+// with the mouse looks as it always did.
+bool showsFocusRing(const QWidget *control);
+
+// The main window opens with the keyboard focus on itself rather than on its
+// first control: Enter does nothing until Tab picks a control.
 void focusWindowItself(QWidget *window);
+
+// The control Tab reaches first from the window itself, or nullptr.
+QWidget *firstTabStop(QWidget *window);
 
 // Tab walks the stops of a window in this order, from the first after the
 // window itself, and Shift+Tab back; every control that takes the Tab focus

@@ -36,7 +36,7 @@ void PictureBox::paintEvent(QPaintEvent *event)
                                            : pictures::render(m_picture, size(), devicePixelRatioF());
     if (!pm.isNull())
         drawPicture(pm, event->region());
-    if (hasFocus())
+    if (showsFocusRing(this))
         paintFocusRing(this);
 }
 

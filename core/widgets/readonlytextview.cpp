@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -81,7 +82,10 @@ void ReadOnlyTextView::fill()
     edit.endEditBlock();
     setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
-    setReadingPosition(0);
+    // A reader starts on the first line that says something: a sheet opens
+    // with a blank line.
+    const QTextBlock first = document()->find(QRegularExpression(QStringLiteral("\\S"))).block();
+    setReadingPosition(first.isValid() ? first.position() : 0);
 }
 
 void ReadOnlyTextView::setReadingPosition(int position)

@@ -27,8 +27,8 @@ public:
     QString rawText() const;
 
     // Where a screen reader's caret is: the start of the line, word or
-    // character the last navigation key came to (the first line when the
-    // text is set). The view has no visible cursor; each key still scrolls
+    // character the last navigation key came to (the first line with words
+    // when the text is set). The view has no visible cursor; each key still scrolls
     // as it always has, and the reader follows this place, so that Down reads
     // the next line whether or not the view could scroll.
     int readingPosition() const { return m_reading; }

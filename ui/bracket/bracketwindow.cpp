@@ -93,7 +93,6 @@ BracketWindow::BracketWindow(const bracket::Layout &layout)
     setWindowTitle(QStringLiteral("Form1"));
     build();
     orderTabStops();
-    focusWindowItself(this);
     formLoad();
 }
 
@@ -235,6 +234,14 @@ void BracketWindow::orderTabStops()
     if (m_firstRound)
         chain << m_firstRound;
     chainTabStops(chain);
+    // The window opens on its first match, as a person reads the bracket:
+    // the first ball button, even where a match label reads before it.
+    for (QWidget *stop : std::as_const(chain)) {
+        if (auto *ball = qobject_cast<PictureBox *>(stop); ball && m_balls.contains(ball)) {
+            stop->setFocus(Qt::OtherFocusReason);
+            break;
+        }
+    }
 }
 
 // Form_Load: the first fill, then the ball icon on every ball button and the

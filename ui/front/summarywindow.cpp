@@ -143,7 +143,6 @@ QWidget *createSummaryWindow()
         for (ClickLabel *cell : cells[row])
             stops << cell;
     chainTabStops(stops << close);
-    focusWindowItself(window);
 
     WindowDrag::attach(window, {title});
     return window;

@@ -3,7 +3,6 @@
 #include "core/fonts.h"
 #include "core/twips.h"
 #include "core/widgets/clicklabel.h"
-#include "core/widgets/keyboardfocus.h"
 #include "core/widgets/windowkinds.h"
 #include "ui/tournaments/historywindow.h"
 
@@ -95,7 +94,6 @@ TournamentsMenu::TournamentsMenu()
         labels[i] = makeEntry(kEntries[i], this);
     for (std::size_t i = 1; i < kReadingOrder.size(); ++i)
         setTabOrder(labels[kReadingOrder[i - 1]], labels[kReadingOrder[i]]);
-    focusWindowItself(this);
 }
 
 void TournamentsMenu::closeEvent(QCloseEvent *event)

@@ -1,0 +1,370 @@
+#!/usr/bin/python3
+"""One walk through the program with Orca, keyboard only, judged by what Orca says.
+
+    orca_walk.py [--strict=caret,count] [--transcript] ZAVEVU
+
+Run inside a private D-Bus session on an X server with a window manager
+(run-orca.sh does the session; CTest runs it under run-under-xvfb.sh).
+Starts the accessibility bus, then Orca with no synthesizer and its speech
+written to its debug log (each utterance a "SPEECH OUTPUT: '...'" line), and
+once Orca has spoken, the program. Keys go in through XTest (xdotool), as a
+person's would. The walk:
+
+- Tab on the main window to the flag of 1986 (Orca says "MEXICO 1986"),
+  Enter: the bracket opens with the focus on its first match;
+- Tab to the final (its round and match), Enter: the sheet opens with the
+  focus on its text; its first line with words is read, Down reads the lines
+  below; say-all reads the sheet: the score and who scored;
+- Escape closes the sheet, and the focus is back on the final's ball;
+- Tab to "1º RONDA", Enter: the group stage opens, its title read;
+- Ctrl+F, "maradona": the search says how many results; Down, Enter opens
+  the second result, which Orca reads.
+
+Two things Orca says depend on work that is not in the program yet: the
+lines read at the sheet's caret (on opening, its first line with words; on
+Down, the lines below), for which its text must report a caret that moves
+with it, and the number of results, said by the search window. They are waived unless named in
+--strict (or in ZAVEVU_ORCA_STRICT); the walk prints which were heard.
+
+Exits 0 when all holds, 1 with the first thing that does not and what Orca
+said; never waits longer than its deadline, and ends every process it
+started (atspi_check.py's process handling).
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_check import (Failure, PR_SET_CHILD_SUBREAPER, bus_name_owned, check,  # noqa: E402
+                         end_everything, start, wait_for)
+
+DEADLINE = 240  # seconds for the whole walk
+ORCA = "/usr/bin/orca"
+
+# What the walk expects Orca to say, from the program's data (the 1986
+# edition, its final's sheet, the search for "maradona").
+HOME_FRAME = "VARNO'S SOCCER"
+FLAG = "MEXICO 1986"
+BRACKET_FRAME = "MUNDIAL MEXICO - 1986"
+# The first match of the bracket in reading order: where its focus starts.
+FIRST_BALL = re.compile(r": ARGENTINA 1 - URUGUAY 0\b")
+# The ball of the final: "Ficha: ..." now, "Final: ..." once balls are named
+# by their round; either is the final.
+FINAL_BALL = re.compile(r"\b(Ficha|Final): ARGENTINA 3 - ALEMANIA FED 2\b")
+SHEET_FRAME = "MUNDIAL DE ZAVEVU MEXICO 1986"
+SHEET_TEXT = "Ficha del partido read only text"
+# The sheet begins with a blank line; its first line with words is the score.
+SHEET_FIRST_LINE = re.compile(r"(?<!: )\bARGENTINA 3 - ALEMANIA FED 2\b")
+# Two lines down, past a blank one.
+SHEET_LINE_BELOW = "Partido Final 29 de Junio de 1986"
+SHEET_LAST_LINE = "DT: Franz Beckenbauer"
+SCORERS = ("GOLES:", "Brown", "Valdano", "Rummenigge", "Burruchaga")
+FIRST_ROUND_BUTTON = "1º RONDA"
+FIRST_ROUND_TITLE = "MUNDIAL 1986 - MEXICO - 1º RONDA"
+SEARCH_FRAME = "BUSCAR"
+QUERY = "maradona"
+RESULT_COUNT = re.compile(r"\b8 resultados\b", re.IGNORECASE)
+# The second result, as the list reads it, and the sheet it opens.
+SECOND_RESULT = "1986 ARGENTINA 2 - BELGICA 0 — ARGENTINA: Maradona (2)"
+SECOND_RESULT_FRAME = SHEET_FRAME
+SECOND_RESULT_SCORE = re.compile(r"^\s*ARGENTINA 2 - BELGICA 0\s*$")
+SECOND_RESULT_LINE = re.compile(r"^\s*ARGENTINA: Maradona \(2\)\s*$")
+
+WAIVABLE = ("caret", "count")
+
+# "SPEECH OUTPUT: 'what' " then the voice, on one line of the log or more
+# (an utterance may hold line ends), up to the next time-stamped line.
+SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '((?:(?!\n\d\d:\d\d:\d\d\.\d+ - )[\s\S])*?)'"
+                    r"(?: voice=\w+)? ?(?:\{[^\n]*\}|None)?$", re.M)
+
+
+class Speech:
+    """What Orca has said, from its debug log, in order."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def said(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as f:
+                log = f.read()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in SPEECH.finditer(log)]
+
+    def mark(self):
+        return len(self.said())
+
+    def since(self, mark):
+        return self.said()[mark:]
+
+    def wait_for(self, what, pattern, mark, seconds=15):
+        """The first utterance after `mark` that holds `pattern` (a string
+        or a regular expression); fails after `seconds`."""
+        def heard():
+            for line in self.since(mark):
+                if (pattern.search(line) if hasattr(pattern, "search") else pattern in line):
+                    return line
+            return None
+        try:
+            return wait_for(what, heard, seconds)
+        except Failure:
+            raise Failure("Orca did not say %s; it said %r" % (what, self.since(mark)))
+
+    def wait_quiet(self, mark, seconds=3.0, quiet=0.6):
+        """Waits until Orca has said something after `mark` and then nothing
+        more for `quiet` seconds, at most `seconds`; what it said."""
+        end = time.monotonic() + seconds
+        count, changed = self.mark(), time.monotonic()
+        while time.monotonic() < end:
+            time.sleep(0.1)
+            now = self.mark()
+            if now != count:
+                count, changed = now, time.monotonic()
+            elif count > mark and time.monotonic() - changed >= quiet:
+                break
+        return self.since(mark)
+
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "120"] + list(keys), check=True, timeout=20)
+
+
+def type_text(text):
+    subprocess.run(["xdotool", "type", "--delay", "150", text], check=True, timeout=30)
+
+
+def orca_copy(scratch):
+    """Orca's launcher with its debug log line-buffered (a test waits for
+    lines), without the search for other Orcas of this user (another test on
+    the machine is no reason not to start; this one lives on its own buses)
+    and under a name of its own, so that no `orca --replace` elsewhere takes
+    it for one of its own."""
+    with open(ORCA, encoding="utf-8") as f:
+        source = f.read()
+    changes = [
+        ("debug.debugFile = open(args.debug_file, 'w')", "debug.debugFile = open(args.debug_file, 'w', buffering=1)"),
+        ("    if otherOrcas():", "    if False:"),
+        ("setProcessName('orca')", "setProcessName('orca-walk')"),
+    ]
+    for old, new in changes:
+        check(source.count(old) == 1, "%s is not the Orca this walk knows: no %r" % (ORCA, old))
+        source = source.replace(old, new)
+    path = os.path.join(scratch, "orca")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(source)
+    return path
+
+
+class Walk:
+    def __init__(self, zavevu, strict, transcript):
+        self.zavevu = zavevu
+        self.strict = strict
+        self.transcript = transcript
+        self.waived = []
+        self.steps = []  # (step, what Orca said)
+
+    def step(self, name, said):
+        self.steps.append((name, said))
+
+    def tolerant(self, part, what, pattern, mark, seconds):
+        """A check of work still to come: required when named in --strict."""
+        if part in self.strict:
+            return self.speech.wait_for(what, pattern, mark, seconds)
+        try:
+            return self.speech.wait_for(what, pattern, mark, seconds)
+        except Failure as failure:
+            self.waived.append("%s: %s" % (part, failure))
+            return None
+
+    def tab_to(self, what, pattern, most):
+        """Tab until Orca names what has the focus as `pattern`."""
+        for _ in range(most):
+            mark = self.speech.mark()
+            key("Tab")
+            said = self.speech.wait_quiet(mark, seconds=5)
+            for line in said:
+                if (pattern.search(line) if hasattr(pattern, "search") else pattern in line):
+                    return line
+        raise Failure("%d Tabs and Orca never said %s" % (most, what))
+
+    def run(self, scratch):
+        launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
+        wait_for("the accessibility bus (org.a11y.Bus)", lambda: bus_name_owned("org.a11y.Bus"))
+
+        log = os.path.join(scratch, "orca-debug.log")
+        home = os.path.join(scratch, "home")
+        os.makedirs(home)
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local/share"),
+                   XDG_RUNTIME_DIR=scratch, SPEECHD_CMD="/bin/false", GTK_A11Y="none")
+        orca = start(["/usr/bin/python3", orca_copy(scratch), "-u", os.path.join(scratch, "orca-settings"),
+                      "--debug-file=" + log], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.speech = Speech(log)
+
+        def orca_spoke():
+            check(orca.poll() is None, "Orca ended with status %s" % orca.returncode)
+            check(launcher.poll() is None, "at-spi-bus-launcher ended")
+            return self.speech.mark() > 0
+        wait_for("Orca's first words", orca_spoke, 60)
+        self.speech.wait_quiet(0, seconds=3)
+
+        mark = self.speech.mark()
+        program = start([self.zavevu], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                                QT_QPA_PLATFORM="xcb"))
+        self.speech.wait_for("the main window's name", HOME_FRAME, mark, 30)
+        self.step("start", self.speech.wait_quiet(mark))
+
+        # The flag of 1986, by Tab round the ring of flags.
+        self.tab_to("the flag of 1986", FLAG, 30)
+        self.step("Tab to the flag", [FLAG])
+
+        mark = self.speech.mark()
+        key("Return")
+        self.speech.wait_for("the bracket's title", BRACKET_FRAME, mark)
+        self.speech.wait_for("the bracket's first match, where its focus starts", FIRST_BALL, mark)
+        self.step("Enter: the bracket", self.speech.wait_quiet(mark))
+
+        final = self.tab_to("the round and match of the final", FINAL_BALL, 20)
+        self.step("Tab to the final", [final])
+
+        mark = self.speech.mark()
+        key("Return")
+        self.speech.wait_for("the sheet's title", SHEET_FRAME, mark)
+        self.speech.wait_for("the sheet's text, where its focus starts", SHEET_TEXT, mark)
+        # The line a reader's caret is on; the sheet's first is blank, and
+        # the caret it is given sits on the top line shown.
+        self.tolerant("caret", "the sheet's first line with words", SHEET_FIRST_LINE, mark, 3)
+        self.step("Enter: the sheet", self.speech.wait_quiet(mark))
+
+        # Who scored: Orca's say-all (keypad plus, desktop layout) reads the
+        # text from the caret, the top line shown.
+        mark = self.speech.mark()
+        key("KP_Add")
+        self.speech.wait_for("the sheet's first line with words", SHEET_FIRST_LINE, mark)
+        for name in SCORERS:
+            self.speech.wait_for("who scored (%s)" % name, name, mark)
+        # To the end, so that no key cuts it short.
+        self.speech.wait_for("the sheet's last line", SHEET_LAST_LINE, mark, 30)
+        self.step("say-all", [line.strip() for line in self.speech.wait_quiet(mark) if line.strip()])
+
+        mark = self.speech.mark()
+        key("Down", "Down")
+        self.tolerant("caret", "the sheet's line below on Down", SHEET_LINE_BELOW, mark, 5)
+        self.step("Down, Down", self.speech.wait_quiet(mark, seconds=2))
+
+        mark = self.speech.mark()
+        key("Escape")
+        self.speech.wait_for("the bracket's title again", BRACKET_FRAME, mark)
+        self.speech.wait_for("the final's ball again, where the focus was", FINAL_BALL, mark)
+        self.step("Escape: back to the bracket", self.speech.wait_quiet(mark))
+
+        self.tab_to("the group stage's button", FIRST_ROUND_BUTTON, 12)
+        self.step("Tab to 1º RONDA", [FIRST_ROUND_BUTTON])
+        mark = self.speech.mark()
+        key("Return")
+        self.speech.wait_for("the group stage's title", FIRST_ROUND_TITLE, mark)
+        self.step("Enter: the group stage", self.speech.wait_quiet(mark))
+
+        mark = self.speech.mark()
+        key("ctrl+f")
+        self.speech.wait_for("the search window's name", SEARCH_FRAME, mark)
+        self.step("Ctrl+F", self.speech.wait_quiet(mark))
+
+        mark = self.speech.mark()
+        type_text(QUERY)
+        self.tolerant("count", "the number of results for %r" % QUERY, RESULT_COUNT, mark, 8)
+        self.step("type %r" % QUERY, self.speech.wait_quiet(mark))
+
+        mark = self.speech.mark()
+        key("Down")
+        self.speech.wait_for("the second result", SECOND_RESULT, mark)
+        self.step("Down", self.speech.wait_quiet(mark))
+
+        mark = self.speech.mark()
+        key("Return")
+        self.speech.wait_for("the second result's window", SECOND_RESULT_FRAME, mark)
+        self.speech.wait_for("the second result's text, where its focus starts", SHEET_TEXT, mark)
+        # Scrolled to the result's line, where a reader's caret then is.
+        self.tolerant("caret", "the second result's line", SECOND_RESULT_LINE, mark, 3)
+        self.step("Enter: the second result", self.speech.wait_quiet(mark))
+
+        # Which sheet opened: say-all reads it.
+        mark = self.speech.mark()
+        key("Home", "KP_Add")
+        self.speech.wait_for("the second result's sheet", SECOND_RESULT_SCORE, mark, 20)
+        self.speech.wait_for("the second result's line in it", SECOND_RESULT_LINE, mark, 20)
+        self.step("say-all", [line.strip() for line in self.speech.wait_quiet(mark) if line.strip()])
+
+        check(program.poll() is None, "zavevu ended with status %s" % program.returncode)
+
+    def report(self, out):
+        for name, said in self.steps:
+            print("  %s: %s" % (name, " | ".join(said)), file=out)
+
+
+def main():
+    args = sys.argv[1:]
+    strict = set(filter(None, os.environ.get("ZAVEVU_ORCA_STRICT", "").replace(",", " ").split()))
+    transcript = False
+    rest = []
+    for a in args:
+        if a.startswith("--strict="):
+            strict |= set(filter(None, a[len("--strict="):].split(",")))
+        elif a == "--transcript":
+            transcript = True
+        else:
+            rest.append(a)
+    if len(rest) != 1 or not strict <= set(WAIVABLE) | {"all"}:
+        sys.exit("usage: orca_walk.py [--strict=%s] [--transcript] ZAVEVU" % ",".join(WAIVABLE))
+    if "all" in strict:
+        strict = set(WAIVABLE)
+
+    import ctypes
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
+
+    def on_deadline(signum, frame):
+        raise Failure("the walk took longer than %d s" % DEADLINE)
+    signal.signal(signal.SIGALRM, on_deadline)
+    signal.signal(signal.SIGTERM, lambda s, f: sys.exit("orca_walk: stopped"))
+    signal.alarm(DEADLINE)
+
+    walk = Walk(os.path.abspath(rest[0]), strict, transcript)
+    scratch = tempfile.mkdtemp(prefix="orca-walk-")
+    status = 0
+    try:
+        walk.run(scratch)
+    except Failure as failure:
+        print("orca_walk: FAIL: %s" % failure, file=sys.stderr)
+        status = 1
+    except Exception as error:
+        print("orca_walk: FAIL: %s: %s" % (type(error).__name__, error), file=sys.stderr)
+        status = 1
+    finally:
+        signal.alarm(0)
+        end_everything()
+        out = sys.stderr if status else sys.stdout
+        if status or transcript:
+            print("orca_walk: what Orca said, step by step:", file=out)
+            walk.report(out)
+        for waived in walk.waived:
+            print("orca_walk: waived (not in the program yet): %s" % waived)
+        keep = os.environ.get("ZAVEVU_ORCA_KEEP_LOG")
+        if keep:
+            shutil.copy(os.path.join(scratch, "orca-debug.log"), keep)
+        shutil.rmtree(scratch, ignore_errors=True)
+    if status == 0:
+        print("orca_walk: Orca read the walk through (%d steps%s)"
+              % (len(walk.steps), ", %d waived" % len(walk.waived) if walk.waived else ""))
+    sys.exit(status)
+
+
+if __name__ == "__main__":
+    main()
