@@ -333,7 +333,7 @@ void Accessibility::navigationKeysMoveTheReadersCaret()
     if (line == QLatin1String("<last>"))
         QCOMPARE(end, text->characterCount());
     else if (line == QLatin1String("<third>"))
-        QCOMPARE(at, view->document()->findBlockByNumber(3).text() + u'\n');
+        QCOMPARE(start, view->document()->findBlockByNumber(3).position()); // a line the view wraps
     else
         QCOMPARE(at, line);
     QVERIFY(!view->textCursor().hasSelection());

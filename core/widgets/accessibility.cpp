@@ -1,11 +1,13 @@
 #include "core/widgets/accessibility.h"
 
 #include "core/widgets/accessibleinterfaces.h"
+#include "core/widgets/announcement.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/readonlytextview.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QWidget>
 
 namespace zavevu::accessibility {
@@ -32,6 +34,8 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
         return new AccessibleControl(w);
     if (isClass(className, ReadOnlyTextView::staticMetaObject))
         return new AccessibleTextView(w);
+    if (isClass(className, Announcement::staticMetaObject))
+        return new QAccessibleWidget(w, QAccessible::Notification);
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(w);
     if (w->isWindow() && className.startsWith(QLatin1String("zavevu::")))

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """One walk through the program with Orca, keyboard only, judged by what Orca says.
 
-    orca_walk.py [--strict=caret,count] [--transcript] ZAVEVU
+    orca_walk.py [--transcript] ZAVEVU
 
 Run inside a private D-Bus session on an X server with a window manager
 (run-orca.sh does the session; CTest runs it under run-under-xvfb.sh).
@@ -13,18 +13,13 @@ person's would. The walk:
 - Tab on the main window to the flag of 1986 (Orca says "MEXICO 1986"),
   Enter: the bracket opens with the focus on its first match;
 - Tab to the final (its round and match), Enter: the sheet opens with the
-  focus on its text; its first line with words is read, Down reads the lines
-  below; say-all reads the sheet: the score and who scored;
+  focus on its text; its first line with words is read, say-all reads the
+  sheet (the score and who scored), Down reads the lines below;
 - Escape closes the sheet, and the focus is back on the final's ball;
 - Tab to "1º RONDA", Enter: the group stage opens, its title read;
 - Ctrl+F, "maradona": the search says how many results; Down, Enter opens
-  the second result, which Orca reads.
-
-Two things Orca says depend on work that is not in the program yet: the
-lines read at the sheet's caret (on opening, its first line with words; on
-Down, the lines below), for which its text must report a caret that moves
-with it, and the number of results, said by the search window. They are waived unless named in
---strict (or in ZAVEVU_ORCA_STRICT); the walk prints which were heard.
+  the second result, whose first line Orca reads, then say-all the line
+  that matched.
 
 Exits 0 when all holds, 1 with the first thing that does not and what Orca
 said; never waits longer than its deadline, and ends every process it
@@ -54,11 +49,11 @@ FLAG = "MEXICO 1986"
 BRACKET_FRAME = "MUNDIAL MEXICO - 1986"
 # The first match of the bracket in reading order: where its focus starts.
 FIRST_BALL = re.compile(r": ARGENTINA 1 - URUGUAY 0\b")
-# The ball of the final: "Ficha: ..." now, "Final: ..." once balls are named
-# by their round; either is the final.
-FINAL_BALL = re.compile(r"\b(Ficha|Final): ARGENTINA 3 - ALEMANIA FED 2\b")
+# The ball of the final, named by its round.
+FINAL_BALL = re.compile(r"\bFinal: ARGENTINA 3 - ALEMANIA FED 2\b")
 SHEET_FRAME = "MUNDIAL DE ZAVEVU MEXICO 1986"
-SHEET_TEXT = "Ficha del partido read only text"
+# A sheet's text, named by its match.
+SHEET_TEXT = re.compile(r"^Final: ARGENTINA 3 - ALEMANIA FED 2 read only text")
 # The sheet begins with a blank line; its first line with words is the score.
 SHEET_FIRST_LINE = re.compile(r"(?<!: )\bARGENTINA 3 - ALEMANIA FED 2\b")
 # Two lines down, past a blank one.
@@ -73,10 +68,10 @@ RESULT_COUNT = re.compile(r"\b8 resultados\b", re.IGNORECASE)
 # The second result, as the list reads it, and the sheet it opens.
 SECOND_RESULT = "1986 ARGENTINA 2 - BELGICA 0 — ARGENTINA: Maradona (2)"
 SECOND_RESULT_FRAME = SHEET_FRAME
-SECOND_RESULT_SCORE = re.compile(r"^\s*ARGENTINA 2 - BELGICA 0\s*$")
+SECOND_RESULT_TEXT = re.compile(r": ARGENTINA 2 - BELGICA 0 read only text")
+SECOND_RESULT_SCORE = re.compile(r"^\s*ARGENTINA 2 - BELGICA 0\.?\s*$")
 SECOND_RESULT_LINE = re.compile(r"^\s*ARGENTINA: Maradona \(2\)\s*$")
 
-WAIVABLE = ("caret", "count")
 
 # "SPEECH OUTPUT: 'what' " then the voice, on one line of the log or more
 # (an utterance may hold line ends), up to the next time-stamped line.
@@ -163,25 +158,13 @@ def orca_copy(scratch):
 
 
 class Walk:
-    def __init__(self, zavevu, strict, transcript):
+    def __init__(self, zavevu, transcript):
         self.zavevu = zavevu
-        self.strict = strict
         self.transcript = transcript
-        self.waived = []
         self.steps = []  # (step, what Orca said)
 
     def step(self, name, said):
         self.steps.append((name, said))
-
-    def tolerant(self, part, what, pattern, mark, seconds):
-        """A check of work still to come: required when named in --strict."""
-        if part in self.strict:
-            return self.speech.wait_for(what, pattern, mark, seconds)
-        try:
-            return self.speech.wait_for(what, pattern, mark, seconds)
-        except Failure as failure:
-            self.waived.append("%s: %s" % (part, failure))
-            return None
 
     def tab_to(self, what, pattern, most):
         """Tab until Orca names what has the focus as `pattern`."""
@@ -238,13 +221,13 @@ class Walk:
         key("Return")
         self.speech.wait_for("the sheet's title", SHEET_FRAME, mark)
         self.speech.wait_for("the sheet's text, where its focus starts", SHEET_TEXT, mark)
-        # The line a reader's caret is on; the sheet's first is blank, and
-        # the caret it is given sits on the top line shown.
-        self.tolerant("caret", "the sheet's first line with words", SHEET_FIRST_LINE, mark, 3)
+        # The line a reader's caret is on: the sheet's first is blank, and
+        # the caret starts on its first line with words.
+        self.speech.wait_for("the sheet's first line with words", SHEET_FIRST_LINE, mark, 3)
         self.step("Enter: the sheet", self.speech.wait_quiet(mark))
 
         # Who scored: Orca's say-all (keypad plus, desktop layout) reads the
-        # text from the caret, the top line shown.
+        # text from the caret.
         mark = self.speech.mark()
         key("KP_Add")
         self.speech.wait_for("the sheet's first line with words", SHEET_FIRST_LINE, mark)
@@ -256,12 +239,14 @@ class Walk:
 
         mark = self.speech.mark()
         key("Down", "Down")
-        self.tolerant("caret", "the sheet's line below on Down", SHEET_LINE_BELOW, mark, 5)
+        self.speech.wait_for("the sheet's line below on Down", SHEET_LINE_BELOW, mark, 5)
         self.step("Down, Down", self.speech.wait_quiet(mark, seconds=2))
 
         mark = self.speech.mark()
         key("Escape")
-        self.speech.wait_for("the bracket's title again", BRACKET_FRAME, mark)
+        # Orca names the window it comes back to only when the window
+        # manager's activation reaches it before the focus does; the ball is
+        # what tells that the focus is back where it was.
         self.speech.wait_for("the final's ball again, where the focus was", FINAL_BALL, mark)
         self.step("Escape: back to the bracket", self.speech.wait_quiet(mark))
 
@@ -279,7 +264,7 @@ class Walk:
 
         mark = self.speech.mark()
         type_text(QUERY)
-        self.tolerant("count", "the number of results for %r" % QUERY, RESULT_COUNT, mark, 8)
+        self.speech.wait_for("the number of results for %r" % QUERY, RESULT_COUNT, mark, 8)
         self.step("type %r" % QUERY, self.speech.wait_quiet(mark))
 
         mark = self.speech.mark()
@@ -290,9 +275,9 @@ class Walk:
         mark = self.speech.mark()
         key("Return")
         self.speech.wait_for("the second result's window", SECOND_RESULT_FRAME, mark)
-        self.speech.wait_for("the second result's text, where its focus starts", SHEET_TEXT, mark)
-        # Scrolled to the result's line, where a reader's caret then is.
-        self.tolerant("caret", "the second result's line", SECOND_RESULT_LINE, mark, 3)
+        self.speech.wait_for("the second result's text, where its focus starts", SECOND_RESULT_TEXT, mark)
+        # A sheet opens where it begins: its first line with words is read.
+        self.speech.wait_for("the second result's first line", SECOND_RESULT_SCORE, mark, 3)
         self.step("Enter: the second result", self.speech.wait_quiet(mark))
 
         # Which sheet opened: say-all reads it.
@@ -311,20 +296,10 @@ class Walk:
 
 def main():
     args = sys.argv[1:]
-    strict = set(filter(None, os.environ.get("ZAVEVU_ORCA_STRICT", "").replace(",", " ").split()))
-    transcript = False
-    rest = []
-    for a in args:
-        if a.startswith("--strict="):
-            strict |= set(filter(None, a[len("--strict="):].split(",")))
-        elif a == "--transcript":
-            transcript = True
-        else:
-            rest.append(a)
-    if len(rest) != 1 or not strict <= set(WAIVABLE) | {"all"}:
-        sys.exit("usage: orca_walk.py [--strict=%s] [--transcript] ZAVEVU" % ",".join(WAIVABLE))
-    if "all" in strict:
-        strict = set(WAIVABLE)
+    transcript = "--transcript" in args
+    rest = [a for a in args if a != "--transcript"]
+    if len(rest) != 1:
+        sys.exit("usage: orca_walk.py [--transcript] ZAVEVU")
 
     import ctypes
     libc = ctypes.CDLL(None, use_errno=True)
@@ -336,7 +311,7 @@ def main():
     signal.signal(signal.SIGTERM, lambda s, f: sys.exit("orca_walk: stopped"))
     signal.alarm(DEADLINE)
 
-    walk = Walk(os.path.abspath(rest[0]), strict, transcript)
+    walk = Walk(os.path.abspath(rest[0]), transcript)
     scratch = tempfile.mkdtemp(prefix="orca-walk-")
     status = 0
     try:
@@ -354,15 +329,12 @@ def main():
         if status or transcript:
             print("orca_walk: what Orca said, step by step:", file=out)
             walk.report(out)
-        for waived in walk.waived:
-            print("orca_walk: waived (not in the program yet): %s" % waived)
         keep = os.environ.get("ZAVEVU_ORCA_KEEP_LOG")
         if keep:
             shutil.copy(os.path.join(scratch, "orca-debug.log"), keep)
         shutil.rmtree(scratch, ignore_errors=True)
     if status == 0:
-        print("orca_walk: Orca read the walk through (%d steps%s)"
-              % (len(walk.steps), ", %d waived" % len(walk.waived) if walk.waived else ""))
+        print("orca_walk: Orca read the walk through (%d steps)" % len(walk.steps))
     sys.exit(status)
 
 

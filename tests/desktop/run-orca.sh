@@ -5,7 +5,7 @@
 #   run-orca.sh ZAVEVU [orca_walk.py options]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-[ $# -ge 1 ] || { echo "usage: run-orca.sh ZAVEVU [--strict=caret,count] [--transcript]"; exit 2; }
+[ $# -ge 1 ] || { echo "usage: run-orca.sh ZAVEVU [--transcript]"; exit 2; }
 [ -n "${DISPLAY:-}" ] || { echo "no X server (run it under run-under-xvfb.sh)"; exit 1; }
 command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session (scripts/deps.sh test installs dbus-x11)"; exit 1; }
 [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "missing at-spi-bus-launcher (scripts/deps.sh test installs at-spi2-core)"; exit 1; }

@@ -2,6 +2,7 @@
 
 #include "core/editions.h"
 #include "core/module1.h"
+#include "core/widgets/readonlytextview.h"
 #include "core/windows.h"
 #include "ui/search/catalogue.h"
 #include "ui/sheets/matchsheetwindow.h"
@@ -18,6 +19,15 @@
 namespace zavevu::search {
 
 namespace {
+
+// A screen reader's caret goes to the result's line, which the reader then
+// reads, as a sighted user sees it among the lines shown.
+void readFrom(QTextEdit *view, int line)
+{
+    const QTextBlock block = view ? view->document()->findBlockByNumber(line) : QTextBlock();
+    if (auto *text = qobject_cast<ReadOnlyTextView *>(view); text && block.isValid())
+        text->setReadingPosition(block.position());
+}
 
 bool bracketWindowOpen()
 {
@@ -64,6 +74,7 @@ void scrollTo(QTextEdit *view, int line, int context)
     const int bottom = top + int(view->document()->documentLayout()->blockBoundingRect(block).height());
     QScrollBar *bar = view->verticalScrollBar();
     bar->setValue(bottom - contextTop <= view->viewport()->height() ? contextTop : top);
+    readFrom(view, line);
 }
 
 void openGroupLine(const Target &t)

@@ -2,6 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/twips.h"
+#include "core/widgets/announcement.h"
 #include "core/widgets/programwindow.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
@@ -64,6 +65,7 @@ public:
         m_status->setObjectName(QStringLiteral("lblEstado"));
         m_status->setTextFormat(Qt::PlainText);
         m_status->setGeometry(twipsRect(90, 4740, kWidth - 180, 270));
+        m_count = new Announcement(QStringLiteral("lblAviso"), this);
 
         setTabOrder(m_field, m_list);
         search(QString());
@@ -114,10 +116,12 @@ private:
             m_list->setCurrentIndex(m_model->index(0));
         const QString status = search::statusText(query, m_model->total(), m_model->rowCount());
         m_status->setText(status);
-        // A reader in the field hears the new count: Orca speaks a change of
-        // the focused object's description.
+        // A reader in the field hears the new count once the typing stops,
+        // and finds it as the field's description.
         if (m_field->accessibleDescription() != status)
             m_field->setAccessibleDescription(status);
+        if (!query.trimmed().isEmpty())
+            m_count->say(status);
     }
 
     void open(int row)
@@ -130,6 +134,7 @@ private:
     search::SearchField *m_field = nullptr;
     search::ResultsList *m_list = nullptr;
     QLabel *m_status = nullptr;
+    Announcement *m_count = nullptr;
     bool m_indexAsked = false;
 };
 
