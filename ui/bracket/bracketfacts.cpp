@@ -8,6 +8,7 @@
 #include "ui/bracket/matchnames.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 #include <map>
 #include <optional>
