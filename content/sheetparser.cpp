@@ -91,6 +91,14 @@ QStringList SheetRecord::fieldList(const QString &name) const
     return out;
 }
 
+int SheetRecord::lineOf(const QString &name) const
+{
+    for (size_t i = 0; i < fields.size() && i < fieldLines.size(); ++i)
+        if (fields[i].first == name)
+            return fieldLines[i];
+    return line;
+}
+
 bool SheetRecord::has(const QString &name) const
 {
     return std::any_of(fields.begin(), fields.end(), [&](const auto &f) { return f.first == name; });
@@ -123,6 +131,7 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
             SheetRecord r;
             bool keyOk = false;
             r.edition = edition;
+            r.line = n + 1;
             r.key = words.size() == 3 ? words[1].toInt(&keyOk) : 0;
             if (!edition || !keyOk || !kindFromName(words.value(2), &r.kind)) {
                 fail(QStringLiteral("expected `sheet KEY KIND` after a year"));
@@ -137,6 +146,7 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
             continue;
         }
         out.back().fields.emplace_back(name, value);
+        out.back().fieldLines.push_back(n + 1);
     }
     return out;
 }

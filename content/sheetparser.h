@@ -19,10 +19,15 @@ struct SheetRecord {
     int key = 0;
     SheetKind kind = SheetKind::Plain;
     std::vector<std::pair<QString, QString>> fields; // in file order
+    // Where the record stands in its file, so that a check can send an
+    // editor to the line: the `sheet` line, and each field's line.
+    int line = 0;
+    std::vector<int> fieldLines; // parallel to fields
 
     QString field(const QString &name) const;        // first value, or empty
     QStringList fieldList(const QString &name) const; // every value, in order
     bool has(const QString &name) const;
+    int lineOf(const QString &name) const;            // first value's line, or the sheet's
 };
 
 // Parses one file's text; `source` names it in the errors, which are added

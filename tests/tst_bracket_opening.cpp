@@ -91,7 +91,7 @@ void BracketOpening::valuesOutsideTheEditionsOpenNothing_data()
 {
     QTest::addColumn<int>("value");
     QTest::newRow("0, before any choice") << 0;
-    QTest::newRow("19") << 19;
+    QTest::newRow("the number after the last edition") << zavevu::kEditionCount + 1;
     QTest::newRow("-1") << -1;
     QTest::newRow("32767") << 32767;
 }

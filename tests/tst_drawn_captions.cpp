@@ -8,6 +8,7 @@
 #include "core/start.h"
 #include "core/widgets/clicklabel.h"
 #include "core/windows.h"
+#include "ui/front/homecontrols.h"
 
 #include <QFile>
 
@@ -89,7 +90,13 @@ void DrawnCaptionsTest::firstFrameOpensNoFont()
     QVERIFY(home);
     QCOMPARE(fontFilesMapped(), QStringList());
     const QList<ClickLabel *> labels = captioned(home);
-    QCOMPARE(labels.size(), 20); // eighteen hosts, the web address and the version
+    // The labels that show words: a host caption per edition, the web
+    // address and the version, as the window's table of controls has them.
+    int withWords = 0;
+    for (const HomeControl &c : kHomeControls)
+        withWords += c.kind == HomeControl::Kind::Caption || c.kind == HomeControl::Kind::Web
+                  || c.kind == HomeControl::Kind::Version;
+    QCOMPARE(labels.size(), withWords);
     for (ClickLabel *label : labels)
         QVERIFY2(!drawncaptions::picture(label).isNull(), qPrintable(label->objectName()));
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QMap>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -306,10 +307,17 @@ void FirstRoundContent::addEditions()
     QTest::addColumn<QList<int>>("noteGroups");
     QTest::addColumn<QStringList>("qualifiers");
 
-    auto row = [](int year, int matches, QList<int> playOffs, QList<int> notes, QStringList qualifiers) {
-        const QString firstLine = year == 2006 ? QStringLiteral("Grupo A ") : QString();
-        QTest::newRow(qPrintable(QString::number(year)))
-                << year << firstLine << matches << playOffs << notes << qualifiers;
+    // The expectations by year; the rows are the catalogue's editions with
+    // a first round, so that a new one cannot go unchecked: without a line
+    // here it fails structure() (matchesPerGroup -1).
+    struct Expected {
+        int matches = -1;
+        QList<int> playOffs, notes;
+        QStringList qualifiers;
+    };
+    QMap<int, Expected> expected;
+    auto row = [&](int year, int matches, QList<int> playOffs, QList<int> notes, QStringList qualifiers) {
+        expected.insert(year, {matches, playOffs, notes, qualifiers});
     };
     row(1954, 4, {2, 4}, {},
         {"BRASIL Y YUGOSLAVIA", "HUNGRIA Y ALEMANIA", "AUSTRIA Y URUGUAY", "INGLATERRA Y SUIZA"});
@@ -346,6 +354,20 @@ void FirstRoundContent::addEditions()
          "ALEMANIA E IRLANDA", "SUECIA E INGLATERRA", "MEXICO E ITALIA", "JAPON Y BELGICA"});
     row(2006, 6, {}, {},
         {"1º Y 2º", "1º Y 2º", "1º y 2º", "1º y 2º", "1º Y 2º", "1º Y 2º", "1º y 2º", "1º y 2º"});
+
+    for (const zavevu::Edition &e : zavevu::editions()) {
+        if (!e.hasFirstRound())
+            continue;
+        // An edition still to be played opens with its first group's heading.
+        const QString firstLine = e.hasSheets() ? QString() : QStringLiteral("Grupo A ");
+        const Expected x = expected.take(e.year);
+        QTest::newRow(qPrintable(QString::number(e.year)))
+                << e.year << firstLine << x.matches << x.playOffs << x.notes << x.qualifiers;
+    }
+    // A year written above that the catalogue gives no first round.
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QTest::newRow(qPrintable(QStringLiteral("%1, not a first round of the catalogue").arg(it.key())))
+                << it.key() << QString() << -2 << QList<int>{} << QList<int>{} << QStringList{};
 }
 
 // Every edition that the catalogue gives a first round has its text.
@@ -404,6 +426,8 @@ void FirstRoundContent::structure()
     QFETCH(int, year);
     QFETCH(QString, firstLine);
     QFETCH(int, matchesPerGroup);
+    QVERIFY2(matchesPerGroup != -1, "the catalogue gives this edition a first round; addEditions() has no line for it");
+    QVERIFY2(matchesPerGroup != -2, "addEditions() has a line for a year the catalogue gives no first round");
     QFETCH(QList<int>, playOffGroups);
     QFETCH(QList<int>, noteGroups);
     QFETCH(QStringList, qualifiers);

@@ -189,6 +189,7 @@ void SearchIndexTest::contentQueries_data()
     QTest::addColumn<QStringList>("first");  // the first results, in order
     QTest::addColumn<QStringList>("among");  // further results somewhere in the list
     QTest::addColumn<QStringList>("absent"); // results it must not give
+    QTest::addColumn<QString>("counted");    // the places of the content that make up the total
 
     const QString pele1958 = QStringLiteral("1958 BRASIL 5 - SUECIA 2");
     QTest::newRow("pele, without its accent")
@@ -200,58 +201,76 @@ void SearchIndexTest::contentQueries_data()
         << QStringList{"1962 CAMPEON BRASIL:" + kDash + "GOLEADORES: Vavá 4, Garrincha 4, Amarildo 3, Pelé 1, Zito 1, Zagallo 1",
                        "1970 BRASIL 4 - ITALIA 1" + kDash + "GOLES: 17' Pelé (Bra), 37' Boninsegna (Ita), 65' Gerson (Bra), "
                                                             "71' Jairzinho (Bra), 87' Carlos Alberto (Bra)"}
-        << QStringList{};
+        << QStringList{}
+        << QStringLiteral("the sheets that name Pelé: three 1958 matches (Gales, Francia, the final), the 1958 "
+                          "summary and champion, the 1962 champion, the 1970 final, summary and champion");
     QTest::newRow("Pelé with it") << "Pelé" << 9 << QStringList{"1958 BRASIL 1 - GALES 0" + kDash + "BRASIL: Pelé"}
-                                  << QStringList{} << QStringList{};
+                                  << QStringList{} << QStringList{}
+        << QStringLiteral("the same nine sheets as \"pele\"");
     QTest::newRow("espana for ESPAÑA, a year with it")
         << "espana 1982" << 6
         << QStringList{"1982 ALEMANIA FED 2 - ESPAÑA 1", "1982 INGLATERRA 0 - ESPAÑA 0",
                        "1º RONDA 1982 GRUPO 5" + kDash + "España 1 - Honduras 1"}
-        << QStringList{"1º RONDA 1982 GRUPO 5" + kDash + "CLASIFICADOS: IRLANDA DEL NORTE Y ESPAÑA"} << QStringList{};
+        << QStringList{"1º RONDA 1982 GRUPO 5" + kDash + "CLASIFICADOS: IRLANDA DEL NORTE Y ESPAÑA"} << QStringList{}
+        << QStringLiteral("two 1982 second-round sheets, and group 5 of the 1982 first round: España's three "
+                          "results and its qualifiers");
     QTest::newRow("espana in a table")
         << "espana" << -1 << QStringList{"1934 ESPAÑA 3 - BRASIL 1"}
         << QStringList{"COPA INTERCONTINENTAL DE CLUBES EUROPEA - SUDAMERICANA" + kDash
                        + "1960 REAL MADRID (España) Peñarol (URU) 0-0 y 5-1"}
-        << QStringList{};
+        << QStringList{}
+        << QStringLiteral("not counted");
     QTest::newRow("muller for Müller and Muller")
         << "muller" << 10
         << QStringList{"1970 ALEMANIA FED 3 - INGLATERRA 2" + kDash + "ALEMANIA FED: Beckenbauer, Seeler, Müller"}
         << QStringList{"1974 ALEMANIA FED 2 - HOLANDA 1" + kDash + "GOLES: 1' Neeskens (p)(Hol), 25' Breitner (Ale), 43' G Muller (p)(Ale)",
                        "1978 ALEMANIA FED 2 - HOLANDA 2" + kDash + "ALEMANIA FED: Abramczik, D.Müller"}
-        << QStringList{};
+        << QStringList{}
+        << QStringLiteral("Müller, Muller and Mullery: two 1970 matches and the 1970 summary; two 1974 matches, "
+                          "the 1974 final, summary and champion; a 1978 match; the 1982 final");
     QTest::newRow("maracana")
         << "maracana" << 1
         << QStringList{"1950 URUGUAY 2 - BRASIL 1" + kDash + "16 de Julio de 1950, Estadio Maracaná, Rio de Janeiro"}
-        << QStringList{} << QStringList{};
+        << QStringList{} << QStringList{}
+        << QStringLiteral("the 1950 deciding match, whose sheet names the stadium");
     QTest::newRow("eeuu for EE.UU and EE.UU.")
         << "eeuu" << 10 << QStringList{"1930 EE.UU 3 - BELGICA 0", "1930 EE.UU 3 - PARAGUAY 0"}
-        << QStringList{"1994 BRASIL 1 - EE.UU. 0", "2002 ALEMANIA 1 - EE.UU. 0"} << QStringList{};
+        << QStringList{"1994 BRASIL 1 - EE.UU. 0", "2002 ALEMANIA 1 - EE.UU. 0"} << QStringList{}
+        << QStringLiteral("the sheets of the United States: three in 1930, one in 1934, three in 1950, one in "
+                          "1994, two in 2002 (the first-round texts write \"Estados Unidos\")");
     QTest::newRow("urss for U.R.S.S. and URSS")
         << "urss" << -1 << QStringList{"1958 SUECIA 2 - U.R.S.S 0"}
         << QStringList{"1970 URUGUAY 1 - U.R.S.S. 0",
                        "1º RONDA 1970 GRUPO 1" + kDash + "México 0 - U.R.S.S. 0",
                        "HISTORIAL DE MEDALLA JUEGOS OLIMPICOS" + kDash + "1956: MELBOURNE U.R.S.S. Yugoslavia Bulgaria"}
-        << QStringList{};
+        << QStringList{}
+        << QStringLiteral("not counted");
     QTest::newRow("several words, any order")
         << "italia 1970 brasil" << 2 << QStringList{"1970 BRASIL 4 - ITALIA 1"} << QStringList{}
-        << QStringList{"1938 ITALIA 2 - BRASIL 1"};
+        << QStringList{"1938 ITALIA 2 - BRASIL 1"}
+        << QStringLiteral("the 1970 final and the 1970 summary, whose top scorers name Brasil and Italia");
     QTest::newRow("a name and a year") << "pele 1970" << 3
                                        << QStringList{"1970 BRASIL 4 - ITALIA 1" + kDash + "GOLES: 17' Pelé (Bra), 37' Boninsegna (Ita), "
                                                                                    "65' Gerson (Bra), 71' Jairzinho (Bra), 87' Carlos Alberto (Bra)"}
-                                       << QStringList{} << QStringList{pele1958};
+                                       << QStringList{} << QStringList{pele1958}
+        << QStringLiteral("the 1970 final, summary and champion");
     QTest::newRow("a stadium") << "wembley" << 1
                                << QStringList{"1966 INGLATERRA 2 (4) - ALEMANIA FED 2 (2)" + kDash
                                               + "Partido Final 30 de Julio de 1966, Estadio Wembley de Londres"}
-                               << QStringList{} << QStringList{};
+                               << QStringList{} << QStringList{}
+        << QStringLiteral("the 1966 final, played at Wembley");
     QTest::newRow("a year") << "1966" << -1 << QStringList{"1966 INGLATERRA 1 - ARGENTINA 0"}
                             << QStringList{"1º RONDA 1966 GRUPO 1" + kDash + "Inglaterra 0 - Uruguay 0",
                                            "COPA INTERCONTINENTAL DE CLUBES EUROPEA - SUDAMERICANA" + kDash
                                                + "1966 PEÑAROL (Uruguay) Real Madrid (ESP) 2-0 y 2-0"}
-                            << QStringList{"1970 BRASIL 4 - ITALIA 1"};
+                            << QStringList{"1970 BRASIL 4 - ITALIA 1"}
+        << QStringLiteral("not counted");
     QTest::newRow("one letter") << "z" << -1
                                 << QStringList{"1930 ARGENTINA 6 - MEXICO 3" + kDash + "ARGENTINA: Stábile (3), Zumelzú (2), Varallo"}
-                                << QStringList{"1950 ESPAÑA 1 - INGLATERRA 0" + kDash + "ESPAÑA: Zarra"} << QStringList{};
-    QTest::newRow("no match") << "xyzzy" << 0 << QStringList{} << QStringList{} << QStringList{};
+                                << QStringList{"1950 ESPAÑA 1 - INGLATERRA 0" + kDash + "ESPAÑA: Zarra"} << QStringList{}
+        << QStringLiteral("not counted");
+    QTest::newRow("no match") << "xyzzy" << 0 << QStringList{} << QStringList{} << QStringList{}
+        << QStringLiteral("nothing");
 }
 
 void SearchIndexTest::contentQueries()
@@ -261,10 +280,13 @@ void SearchIndexTest::contentQueries()
     QFETCH(QStringList, first);
     QFETCH(QStringList, among);
     QFETCH(QStringList, absent);
+    QFETCH(QString, counted);
     const Index &index = Catalogue::instance().index();
     const QStringList results = resultsOf(index, query);
     if (total >= 0)
-        QCOMPARE(results.size(), total);
+        QVERIFY2(results.size() == total,
+                 qPrintable(QStringLiteral("%1 results, expected %2: %3\n  got:\n  %4")
+                                .arg(results.size()).arg(total).arg(counted, results.join(QStringLiteral("\n  ")))));
     QCOMPARE(results.mid(0, first.size()), first);
     for (const QString &r : among)
         QVERIFY2(results.contains(r), qPrintable(r));

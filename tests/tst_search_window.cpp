@@ -27,6 +27,14 @@ using namespace zavevu;
 
 namespace {
 
+// How many places of the content a query finds: the window must list and
+// count them all (for "pele" nine sheets, for "pele 1970" three, as
+// tst_search_index checks against the content).
+qsizetype resultsInContent(const QString &query)
+{
+    return search::Catalogue::instance().index().find(query, 1).total;
+}
+
 const QString kDash = QStringLiteral(" — ");
 
 QWidget *searchWindow() { return window(QStringLiteral("frmBuscar")); }
@@ -154,7 +162,7 @@ void SearchWindowTest::typingSearches()
     QCOMPARE(shownResults().size(), 1);
     field()->selectAll();
     type(QStringLiteral("pele"));
-    QCOMPARE(status(), QStringLiteral("9 resultados"));
+    QCOMPARE(status(), QStringLiteral("%1 resultados").arg(resultsInContent(QStringLiteral("pele"))));
     QCOMPARE(currentRow(), 0);
 }
 
@@ -230,7 +238,7 @@ void SearchWindowTest::typingInTheListGoesToTheField()
     key(w, Qt::Key_E);
     QVERIFY(field()->hasFocus());
     QCOMPARE(field()->text(), QStringLiteral("pele"));
-    QCOMPARE(status(), QStringLiteral("9 resultados"));
+    QCOMPARE(status(), QStringLiteral("%1 resultados").arg(resultsInContent(QStringLiteral("pele"))));
 }
 
 // Neither a result nor the field gives anything to the clipboard, by key,
@@ -269,7 +277,7 @@ void SearchWindowTest::resultsAreReadAsTheirLines()
         if (QAccessibleInterface *item = list->child(i))
             read << item->text(QAccessible::Name);
     const QStringList shown = shownResults();
-    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown.size(), resultsInContent(QStringLiteral("pele 1970")));
     for (const QString &line : shown)
         QVERIFY2(read.contains(line), qPrintable(line));
 }

@@ -68,34 +68,72 @@ bool isPlaced(const SheetRecord &r, std::initializer_list<std::pair<int, int>> p
     return false;
 }
 
+// The match keys of every edition: a sheet for each, of one of the match kinds.
+int matchKeys()
+{
+    int keys = 0;
+    for (const EditionSheets &places : kSheetPlaces)
+        keys += places.lastMatchKey + 1;
+    return keys;
+}
+
+int thirdPlaceCount()
+{
+    int count = 0;
+    for (const EditionSheets &places : kSheetPlaces)
+        count += places.thirdPlaceKey >= 0;
+    return count;
+}
+
+// Every match won on penalties tells its shoot-out; a final does too (1994),
+// and stays a final.
+int shootOutCount()
+{
+    int count = 0;
+    for (const SheetRecord *r : allSheets())
+        count += r->has(QStringLiteral("shootout")) && r->kind != SheetKind::Final;
+    return count;
+}
+
+constexpr int kHeaded = 7, kExtraTime = 2, kReplays = 4, kWalkovers = 1;
+
+// What is left of the match keys once the other match kinds have theirs.
+int plainCount()
+{
+    return matchKeys() - thirdPlaceCount() - kHeaded - shootOutCount() - kExtraTime - kReplays - kWalkovers
+        - kEditionsWithSheets;
+}
+
 // How many sheets of each kind the catalogue holds, and where they may stand.
+// A kind with places of its own is counted by them; the others by what
+// makes a sheet of that kind.
 struct KindPlaces {
     SheetKind kind;
-    int count;
+    int (*count)();
     const char *where;
     bool (*placed)(const SheetRecord &);
 };
 
 const KindPlaces kKinds[] = {
-    {SheetKind::Plain, 175, "a match key",
+    {SheetKind::Plain, plainCount, "a match key",
      [](const SheetRecord &r) { return r.key <= editionSheets(r.edition).lastMatchKey; }},
-    {SheetKind::ThirdPlace, 15, "the edition's third-place key",
+    {SheetKind::ThirdPlace, thirdPlaceCount, "the edition's third-place key",
      [](const SheetRecord &r) { return r.key == editionSheets(r.edition).thirdPlaceKey; }},
-    {SheetKind::Headed, 7, "1930 keys 16 and 17, 1950 keys 16 to 20",
+    {SheetKind::Headed, [] { return kHeaded; }, "1930 keys 16 and 17, 1950 keys 16 to 20",
      [](const SheetRecord &r) {
          return isPlaced(r, {{1, 16}, {1, 17}, {4, 16}, {4, 17}, {4, 18}, {4, 19}, {4, 20}});
      }},
-    {SheetKind::ShootOut, 15, "1982 to 2002",
+    {SheetKind::ShootOut, shootOutCount, "1982 to 2002",
      [](const SheetRecord &r) { return r.edition >= 12 && r.key <= editionSheets(r.edition).lastMatchKey; }},
-    {SheetKind::ExtraTime, 2, "1938 key 2, 1954 key 5",
+    {SheetKind::ExtraTime, [] { return kExtraTime; }, "1938 key 2, 1954 key 5",
      [](const SheetRecord &r) { return isPlaced(r, {{3, 2}, {5, 5}}); }},
-    {SheetKind::Replay, 4, "1934 key 8, 1938 keys 5, 6 and 9",
+    {SheetKind::Replay, [] { return kReplays; }, "1934 key 8, 1938 keys 5, 6 and 9",
      [](const SheetRecord &r) { return isPlaced(r, {{2, 8}, {3, 5}, {3, 6}, {3, 9}}); }},
-    {SheetKind::Walkover, 1, "1938 key 7", [](const SheetRecord &r) { return isPlaced(r, {{3, 7}}); }},
-    {SheetKind::Final, kEditionsWithSheets, "the edition's final key",
+    {SheetKind::Walkover, [] { return kWalkovers; }, "1938 key 7", [](const SheetRecord &r) { return isPlaced(r, {{3, 7}}); }},
+    {SheetKind::Final, [] { return kEditionsWithSheets; }, "the edition's final key",
      [](const SheetRecord &r) { return r.key == editionSheets(r.edition).finalKey; }},
-    {SheetKind::Summary, kEditionsWithSheets, "key 98", [](const SheetRecord &r) { return r.key == kSummaryKey; }},
-    {SheetKind::Champion, kEditionsWithSheets, "key 100", [](const SheetRecord &r) { return r.key == kChampionKey; }},
+    {SheetKind::Summary, [] { return kEditionsWithSheets; }, "key 98", [](const SheetRecord &r) { return r.key == kSummaryKey; }},
+    {SheetKind::Champion, [] { return kEditionsWithSheets; }, "key 100", [](const SheetRecord &r) { return r.key == kChampionKey; }},
 };
 
 bool isMatchSheet(SheetKind kind)
@@ -532,7 +570,7 @@ void TestSheetCatalogue::catalogueReads()
     QVERIFY2(errors.isEmpty(), qPrintable(listed(errors)));
     int sheets = 0;
     for (const KindPlaces &k : kKinds)
-        sheets += k.count;
+        sheets += k.count();
     QCOMPARE(int(allSheets().size()), sheets);
 }
 
@@ -590,7 +628,7 @@ void TestSheetCatalogue::kinds()
                                               .arg(sheetName(*r), QLatin1String(sheetKindName(k.kind)),
                                                    QLatin1String(k.where))));
     }
-    QCOMPARE(count, k.count);
+    QCOMPARE(count, k.count());
 }
 
 // Every sheet opens with an empty line (but the 1930 final, which opens with

@@ -15,7 +15,14 @@ Without FLAG_ICONS the package is looked for in
 /work/scratch-map/node_modules/flag-icons. The output is the same on every run.
 It prints, for every edition, the centre of its flag and the control that a
 click there reaches, which must be that edition's hotspot. --debug also
-writes a copy with the window's click areas and captions outlined.
+writes a copy with the window's click areas and captions outlined. It stops
+with an error naming both controls, and writes nothing, when a hotspot lies
+over the place another hotspot's flag would take (the flag would be moved or
+shrunk under it); hotspots may otherwise overlap (a flag keeps a margin from
+those above), and captions lie under them.
+
+To check that map.svg is what the table makes, write to another file and
+compare: `make_map.py --out /tmp/map.svg && cmp /tmp/map.svg resources/map/map.svg`.
 
 Every place is computed from the window's own table of controls,
 ui/front/homecontrols.txt, read by map_layout.py: flags go into the free part
@@ -195,7 +202,10 @@ def main():
     ap.add_argument("--out", default=os.path.join(HERE, "map.svg"))
     ap.add_argument("--debug", help="also write a copy with the controls outlined")
     args = ap.parse_args()
-    svg, ok = build()
+    try:
+        svg, ok = build()
+    except L.HotspotOverlap as e:
+        sys.exit(f"make_map.py: {e}")
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(svg)
     if args.debug:

@@ -68,6 +68,8 @@ VISIBLE_BOTTOM = IMAGE_RECT[1] + IMAGE_RECT[3]  # where the picture ends
 # Edition hotspots Label3(i) by element; element i opens edition i + 1.
 HOTSPOTS = [c.rect for c in sorted((c for c in CONTROLS if c.kind == "hotspot"),
                                    key=lambda c: c.element)]
+HOTSPOT_NAMES = [c.name for c in sorted((c for c in CONTROLS if c.kind == "hotspot"),
+                                        key=lambda c: c.element)]
 # Host captions by the edition they name, in the order of the editions.
 CAPTIONS = sorted((c for c in CONTROLS if c.kind == "caption"), key=lambda c: c.edition)
 # The black patch that masks the map's lettering under one flag; the map
@@ -137,17 +139,19 @@ def rect_to_pic(rect):
 GRID = 15  # search step in twips (one logical pixel)
 
 
-def _blockers(i):
+def _blockers(i, above=None):
     """What a flag in hotspot i must keep clear of: every caption and the
-    patch, every hotspot above it, and the labels that carry text or art."""
+    patch, the hotspots above it (all of them, or the indices in `above`),
+    and the labels that carry text or art."""
     rects = [c.rect for c in CAPTIONS] + [PATCH]
-    rects += [HOTSPOTS[j] for j in range(i + 1, len(HOTSPOTS))]
+    if above is None:
+        above = range(i + 1, len(HOTSPOTS))
+    rects += [HOTSPOTS[j] for j in above]
     return rects + LABELS
 
 
-def _free_grid(i, margin):
+def _free_grid(i, margin, blocks):
     hx, hy, hw, hh = HOTSPOTS[i]
-    blocks = _blockers(i)
     bottom = min(hy + hh, VISIBLE_BOTTOM)
     grid = []
     for y in range(hy, hy + hh - GRID + 1, GRID):
@@ -163,11 +167,39 @@ def _free_grid(i, margin):
     return grid
 
 
+class HotspotOverlap(ValueError):
+    """A hotspot above another lies where that one's flag would go."""
+
+
+def _meet(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
 def flag_place(i, aspect, margin=30):
     """The largest rectangle of the given width:height ratio that lies in
     the free part of hotspot i, kept `margin` twips from every edge of it;
-    among equal ones the most central. Returns (left, top, width, height)."""
-    grid = _free_grid(i, margin)
+    among equal ones the most central. Returns (left, top, width, height).
+
+    Hotspots may overlap, and captions lie under them, by design: a flag
+    keeps clear of its caption, and of the hotspots above by `margin`, which
+    may trim or shift it by a step or two at the edge. But a hotspot above
+    that lies over the place the flag would take without it would have the
+    flag dodge it, moved or shrunk, and take clicks a person means for this
+    edition; that raises HotspotOverlap, naming both controls."""
+    alone = _place(i, aspect, margin, _blockers(i, above=()))
+    covering = [j for j in range(i + 1, len(HOTSPOTS)) if _meet(alone, HOTSPOTS[j])]
+    if covering:
+        raise HotspotOverlap("; ".join(
+            f"{HOTSPOT_NAMES[j]} {HOTSPOTS[j]} lies over the flag place {alone} of "
+            f"{HOTSPOT_NAMES[i]} {HOTSPOTS[i]} (ui/front/homecontrols.txt): the flag would be "
+            f"moved or shrunk under it" for j in covering))
+    return _place(i, aspect, margin, _blockers(i))
+
+
+def _place(i, aspect, margin, blocks):
+    grid = _free_grid(i, margin, blocks)
     rows, cols = len(grid), len(grid[0])
     blocked = [[0] * (cols + 1) for _ in range(rows + 1)]
     for r in range(rows):

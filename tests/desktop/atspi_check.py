@@ -8,9 +8,10 @@ Starts the accessibility bus (at-spi-bus-launcher, which brings up the
 registry on demand) and the program with Qt's accessibility on, then walks the
 program as Orca would:
 
-- the main window is a frame whose 25 controls are push buttons (the web
-  address a link) with a Press action and names that tell them apart, and no
-  flag is read twice;
+- the main window is a frame whose controls (the rows of its table,
+  ui/front/homecontrols.txt, that take a click, and the lens) are push
+  buttons (the web address a link) with a Press action and names that tell
+  them apart, and no flag is read twice;
 - pressing a flag's Press opens its bracket window, a new frame named by its
   title, whose controls are likewise buttons with distinct names; the ball
   buttons name their rounds and matches ("Final: ARGENTINA 3 - ALEMANIA FED
@@ -124,6 +125,22 @@ def frame_named(app, name):
     return None
 
 
+HOME_CONTROLS = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                             "..", "..", "ui", "front", "homecontrols.txt")
+# The kinds of the main window's table that a reader can press: a host
+# caption, the patch, the version and the map itself only show.
+PRESSED_KINDS = ("hotspot", "trophy", "web", "globe", "tournaments", "close")
+
+
+def home_focusable_count():
+    """The main window's controls that take the focus: the rows of its table
+    of a kind that is pressed, and the search lens, which the window adds
+    under the close area."""
+    with open(HOME_CONTROLS, encoding="utf-8") as f:
+        rows = [line.split() for line in f if line.strip() and not line.startswith("#")]
+    return sum(1 for row in rows if len(row) > 1 and row[1] in PRESSED_KINDS) + 1
+
+
 def focusable(node):
     import pyatspi
     return [c for c in walk(node) if c.getState().contains(pyatspi.STATE_FOCUSABLE)
@@ -224,7 +241,7 @@ def run(zavevu):
     # The main window: 18 flags, trophy, web address, globe, two "OTROS
     # TORNEOS", close, the search lens; each flag once, the captions over the
     # map not again.
-    check_controls(home, 25)
+    check_controls(home, home_focusable_count())
     links = [c for c in walk(home) if c.getRoleName() == "link"]
     check(len(links) == 1, "the main window has %d links" % len(links))
     said = [c.name for c in walk(home)]

@@ -1,9 +1,16 @@
 // Prints composed match sheets, for content editors checking their files.
 //   sheetdump EDITION KEY   one sheet (line ends shown as they are stored)
 //   sheetdump --all         every sheet, with a header line each
-//   sheetdump --check       the catalogue's reading errors; exit 1 if any
+//   sheetdump --check       the catalogue's reading errors, then what the
+//                           content says wrongly: scorers that do not add up
+//                           to the score, a bracket caption that disagrees
+//                           with its sheet, a first-round line that is no
+//                           result, a group without its qualifiers; each with
+//                           its file and line; exit 1 if any
+#include "content/contentcheck.h"
 #include "content/sheetcatalogue.h"
 #include "content/sheetcomposer.h"
+#include "ui/bracket/bracketfacts.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -18,7 +25,8 @@ int main(int argc, char **argv)
         out << t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
     };
     if (a.value(0) == QLatin1String("--check")) {
-        const QStringList errors = zavevu::sheetCatalogueErrors();
+        const QStringList errors = zavevu::sheetCatalogueErrors() + zavevu::scorerFindings()
+            + zavevu::bracket::bracketSheetFindings() + zavevu::firstRoundFindings();
         for (const QString &e : errors)
             out << e << "\n";
         out << zavevu::allSheets().size() << " sheets\n";

@@ -1,0 +1,42 @@
+#pragma once
+#include "content/sheetparser.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Checks of what the content means, beyond whether it reads: the sheets'
+// scorers against their score lines, the first-round texts as results and
+// qualifiers. Each finding is one line that starts with the file and line an
+// editor has to open ("content/sheets/1986.sheets:12: ..."), so that
+// `sheetdump --check` and the tests print the same thing.
+namespace zavevu {
+
+// A score line of a sheet: two sides with their goals, each perhaps followed
+// by a second tally in parentheses (shoot-out goals, or the score after
+// extra time or after 90 minutes, by the sheet's kind).
+struct ScoreLine {
+    QString side[2];
+    int goals[2] = {0, 0};
+    int second[2] = {-1, -1}; // -1: none
+    bool hasSecond() const { return second[0] >= 0; }
+};
+
+// Blanks around the dash vary ("CUBA 3 -RUMANIA 3", "ALEMANIA 1 (4)- INGLATERRA
+// 1 (3)"), as the sheets quote each score line as it was printed.
+std::optional<ScoreLine> readScoreLine(const QString &line);
+
+// The file a sheet record was read from, as an editor finds it in the tree.
+QString sheetFileOf(const SheetRecord &record);
+
+// Every match sheet's scorer lines against its score line (and a replay's
+// against the replay's): one line for each side that scored, adding up to its
+// goals. The finals tell their goals by minute and are left to the tests.
+QStringList scorerFindings();
+
+// Every first-round text: each line inside a group reads as a result (an
+// unplayed edition's as a pairing), and each group ends with its
+// "CLASIFICADOS: ..." line.
+QStringList firstRoundFindings();
+
+} // namespace zavevu
