@@ -535,6 +535,15 @@ void Accessibility::searchKeepsTheReaderInTheFieldAndSaysTheCount()
              qPrintable(counts.last()));
     QCOMPARE(counts.last(), QStringLiteral("%1 resultados").arg(list->model()->rowCount()));
 
+    // Said once the typing stops: a notification, for readers only, that
+    // shows with the last count and takes no room on the screen.
+    QWidget *notice = w->findChild<QWidget *>(QStringLiteral("lblAviso"));
+    QVERIFY(notice);
+    QCOMPARE(iface(notice)->role(), QAccessible::Notification);
+    QTRY_VERIFY(notice->isVisible());
+    QCOMPARE(iface(notice)->text(QAccessible::Name), counts.last());
+    QVERIFY(notice->size().isEmpty());
+
     QTest::keyClick(w->windowHandle(), Qt::Key_Down);
     QApplication::processEvents();
     QVERIFY(list->hasFocus());
