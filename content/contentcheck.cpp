@@ -23,19 +23,6 @@ bool namesSide(const QString &line, const QString &side)
         || (side.endsWith(QLatin1Char('.')) && line.startsWith(side.chopped(1) + colon));
 }
 
-// Goals one scorer entry credits: "(2)", "(4) (1P)" and "(2P)" that many; a
-// bare name, "(P)" and "(gol en contra)" one. -1 for an entry in no known form.
-int entryGoals(const QString &entry)
-{
-    static const QRegularExpression form(
-        QStringLiteral(R"(^[^()]*[^() ](?: \((?:\d+|\d*P|gol en contra)\))*$)"));
-    static const QRegularExpression count(QStringLiteral(R"(\((\d+)P?\))"));
-    if (!form.match(entry).hasMatch())
-        return -1;
-    const QRegularExpressionMatch m = count.match(entry);
-    return m.hasMatch() ? m.captured(1).toInt() : 1;
-}
-
 void checkScorers(const SheetRecord &r, const QString &scoreField, const QString &scorersField, QStringList *out)
 {
     static const QRegularExpression separator(QStringLiteral("[,;] "));
@@ -91,6 +78,17 @@ bool isMatchSheet(SheetKind kind)
 }
 
 } // namespace
+
+int entryGoals(const QString &entry)
+{
+    static const QRegularExpression form(
+        QStringLiteral(R"(^[^()]*[^() ](?: \((?:\d+|\d*P|gol en contra)\))*$)"));
+    static const QRegularExpression count(QStringLiteral(R"(\((\d+)P?\))"));
+    if (!form.match(entry).hasMatch())
+        return -1;
+    const QRegularExpressionMatch m = count.match(entry);
+    return m.hasMatch() ? m.captured(1).toInt() : 1;
+}
 
 std::optional<ScoreLine> readScoreLine(const QString &line)
 {

@@ -26,6 +26,11 @@ struct ScoreLine {
 // 1 (3)"), as the sheets quote each score line as it was printed.
 std::optional<ScoreLine> readScoreLine(const QString &line);
 
+// Goals one scorer entry credits: "(2)", "(4) (1P)" and "(2P)" that many; a
+// bare name, "(P)" and "(gol en contra)" (an opponent's own goal) one. -1 for
+// an entry in no known form.
+int entryGoals(const QString &entry);
+
 // The file a sheet record was read from, as an editor finds it in the tree.
 QString sheetFileOf(const SheetRecord &record);
 

@@ -4,6 +4,7 @@
 // against their score lines). The sheets whose whole text is fixed are
 // compared line by line in tst_sheets_1930_1950.cpp, tst_sheets_1954_1982.cpp
 // and tst_sheets_1986_2002.cpp.
+#include "content/contentcheck.h"
 #include "content/sheetcatalogue.h"
 #include "content/sheetcomposer.h"
 #include "core/editions.h"
@@ -200,20 +201,6 @@ bool namesSide(const QString &line, const QString &side, bool stopMayDrop)
 }
 
 bool dropsSideStop(const SheetRecord &r) { return isPlaced(r, {{8, 3}}); }
-
-// Goals one scorer entry credits: "(2)", "(4) (1P)" and "(2P)" that many; a
-// bare name, "(P)" and "(gol en contra)" (an opponent's own goal) one.
-// -1 for an entry in no known form.
-int entryGoals(const QString &entry)
-{
-    static const QRegularExpression form(
-        QStringLiteral(R"(^[^()]*[^() ](?: \((?:\d+|\d*P|gol en contra)\))*$)"));
-    static const QRegularExpression count(QStringLiteral(R"(\((\d+)P?\))"));
-    if (!form.match(entry).hasMatch())
-        return -1;
-    const QRegularExpressionMatch m = count.match(entry);
-    return m.hasMatch() ? m.captured(1).toInt() : 1;
-}
 
 // Problems of the scorer lines under a score line: exactly one line for each
 // side that scored, in the score line's order, crediting that side's goals
