@@ -158,34 +158,19 @@ void addSheetRows(Filter wanted)
             QTest::newRow(qPrintable(sheetName(*r))) << r->edition << r->key;
 }
 
-// A score line: two sides with their goals, each perhaps followed by a second
-// tally in parentheses (shoot-out goals, the score after extra time or the
-// score after 90 minutes, depending on the sheet).
-struct Score {
+// A score line as the catalogue reads it (readScoreLine), with the line
+// itself for the messages.
+struct Score : ScoreLine {
     QString line;
-    QString side[2];
-    int goals[2] = {0, 0};
-    int second[2] = {-1, -1}; // -1: no second tally
-    bool hasSecond() const { return second[0] >= 0; }
 };
 
-// Blanks around the dash vary ("CUBA 3 -RUMANIA 3", "URUGUAY 1  - U.R.S.S. 0",
-// "ALEMANIA 1 (4)- INGLATERRA 1 (3)"); the catalogue quotes each as printed.
 std::optional<Score> readScore(const QString &line)
 {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^(\S.*?) (\d+)(?: \((\d+)\))? *- *(\S.*?) (\d+)(?: \((\d+)\))?$)"));
-    const QRegularExpressionMatch m = form.match(line);
-    if (!m.hasMatch() || m.captured(3).isEmpty() != m.captured(6).isEmpty())
+    const std::optional<ScoreLine> read = readScoreLine(line);
+    if (!read)
         return std::nullopt;
-    Score s;
+    Score s{*read};
     s.line = line;
-    for (int i = 0; i < 2; ++i) {
-        s.side[i] = m.captured(1 + 3 * i);
-        s.goals[i] = m.captured(2 + 3 * i).toInt();
-        const QString second = m.captured(3 + 3 * i);
-        s.second[i] = second.isEmpty() ? -1 : second.toInt();
-    }
     return s;
 }
 
