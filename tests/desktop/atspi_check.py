@@ -31,6 +31,7 @@ longer than its deadline, and ends every process it started.
 """
 
 import ctypes
+import errno
 import os
 import signal
 import subprocess
@@ -393,7 +394,11 @@ def end_everything():
             return
         for pid in left:
             if pid not in [p.pid for p in started]:
-                os.kill(pid, signal.SIGKILL if time.monotonic() > end else signal.SIGTERM)
+                try:
+                    os.kill(pid, signal.SIGKILL if time.monotonic() > end else signal.SIGTERM)
+                except OSError as e:
+                    if e.errno != errno.ESRCH:  # gone since it was listed
+                        raise
         time.sleep(0.05)
 
 

@@ -26,7 +26,6 @@ waits longer than its deadline, and ends every process it started.
 """
 
 import ctypes
-import errno
 import json
 import os
 import shutil
@@ -36,24 +35,17 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_check import (Failure, PR_SET_CHILD_SUBREAPER, check, end_everything,  # noqa: E402
+                         start)
+
 DEADLINE = 150  # seconds for the whole check
-PR_SET_CHILD_SUBREAPER = 36
 BTN_LEFT, BTN_RIGHT, BTN_MIDDLE = 272, 273, 274
 HOME_TITLE = "VARNO'S SOCCER"
 GRAB_WARNING = "supports grabbing the mouse only for popup windows"
 
-started = []  # processes started here, in order
 
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
+# Its own wait: the KWin scripts' reports come in over D-Bus while it waits.
 def wait_for(what, probe, seconds=20):
     """Polls probe() until it returns something true; fails after `seconds`."""
     end = time.monotonic() + seconds
@@ -64,12 +56,6 @@ def wait_for(what, probe, seconds=20):
         if time.monotonic() > end:
             raise Failure("waited %d s for %s" % (seconds, what))
         pump(0.1)
-
-
-def start(argv, **kw):
-    proc = subprocess.Popen(argv, **kw)
-    started.append(proc)
-    return proc
 
 
 # --- D-Bus ------------------------------------------------------------------
@@ -435,50 +421,6 @@ def run(zavevu, fake_input, workdir):
 
 
 # --- processes --------------------------------------------------------------
-
-def children_of(pid):
-    kids = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        if int(fields[1]) == pid and fields[0] != "Z":
-            kids.append(int(entry))
-    return kids
-
-
-def end_everything():
-    """Ends every process started here and whatever they left behind (they
-    come back to this process, their subreaper)."""
-    for proc in reversed(started):
-        if proc.poll() is None:
-            proc.terminate()
-    end = time.monotonic() + 5
-    while True:
-        for proc in started:
-            if proc.poll() is None and time.monotonic() > end:
-                proc.kill()
-        try:
-            while os.waitpid(-1, os.WNOHANG)[0] > 0:
-                pass
-        except ChildProcessError:
-            return
-        left = children_of(os.getpid())
-        if not left and all(p.poll() is not None for p in started):
-            return
-        for pid in left:
-            if pid not in [p.pid for p in started]:
-                try:
-                    os.kill(pid, signal.SIGKILL if time.monotonic() > end else signal.SIGTERM)
-                except OSError as e:
-                    if e.errno != errno.ESRCH:
-                        raise
-        time.sleep(0.05)
-
 
 def on_deadline(signum, frame):
     raise Failure("the check took longer than %d s" % DEADLINE)
