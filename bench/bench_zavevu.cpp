@@ -14,7 +14,6 @@
 // `-median N` for N timed runs of each row.
 #include "content/sheets.h"
 #include "core/editions.h"
-#include "core/fontdatabaseload.h"
 #include "core/module1.h"
 #include "core/pictures.h"
 #include "core/start.h"
@@ -586,19 +585,13 @@ void BenchZavevu::idleMemory()
 }
 
 // The application is built without the test's own options, so that the
-// program's command line answers as it does for a plain start, and started as
-// main.cpp starts it: fontconfig's set-up and Qt's list of fonts are made on
-// a thread of their own meanwhile.
+// program's command line answers as it does for a plain start.
 int main(int argc, char **argv)
 {
-    FontDatabaseLoad fonts;
     int appArgc = 1;
     QApplication app(appArgc, argv);
-    fonts.applicationReady();
     BenchZavevu bench;
-    const int status = QTest::qExec(&bench, argc, argv);
-    fonts.finish();
-    return status;
+    return QTest::qExec(&bench, argc, argv);
 }
 
 #include "bench_zavevu.moc"

@@ -3,9 +3,12 @@
 # 579 x 399 window that ends after its first frame), both built in Release.
 # `zavevu --startup-probe` ends right after the main window's first frame.
 # The two run in turn (A B A B ...), after one warm-up run each, offscreen and
-# then on Xvfb with openbox; the script prints the medians of wall time and
-# peak resident memory and the ratios zavevu / bare.
+# then on Xvfb with openbox, at every common screen scale (QT_SCALE_FACTOR
+# 1, 1.25, 1.5, 1.75 and 2, for both programs); the script prints per platform
+# and scale the medians of wall time and peak resident memory and the ratios
+# zavevu / bare.
 #   bench/startup.sh [BUILD_DIR [RUNS]]     defaults: build-bench, 20
+# SCALES="1 2" measures those scales only.
 # ZAVEVU=/path/to/zavevu measures that build of the program instead (an
 # older one, for a before-and-after table); the bare program is always built.
 # Wall time is taken around the process (date +%s%N), peak memory by
@@ -48,18 +51,22 @@ report() {
   # The ratio pair by pair too: it holds while the machine's speed drifts.
   pairs=$(awk '$1 == "zavevu" {z = $2} $1 == "bare" {print z / $2}' "$file" | median)
   pairs_m=$(awk '$1 == "zavevu" {z = $3} $1 == "bare" {print z / $3}' "$file" | median)
-  printf '%-10s | %5d | %8.1f ms | %8.1f ms | %5.2f (pairs %4.2f) | %6.1f MiB | %6.1f MiB | %5.2f (pairs %4.2f) | %s / %s\n' \
-    "$platform" "$(awk '$1 == "bare"' "$file" | wc -l)" "$zw" "$bw" "$(echo "$zw $bw" | awk '{print $1 / $2}')" "$pairs" \
+  printf '%-10s | %5s | %5d | %8.1f ms | %8.1f ms | %5.2f (pairs %4.2f) | %6.1f MiB | %6.1f MiB | %5.2f (pairs %4.2f) | %s / %s\n' \
+    "$platform" "${QT_SCALE_FACTOR:-1}" "$(awk '$1 == "bare"' "$file" | wc -l)" "$zw" "$bw" "$(echo "$zw $bw" | awk '{print $1 / $2}')" "$pairs" \
     "$zm" "$bm" "$(echo "$zm $bm" | awk '{print $1 / $2}')" "$pairs_m" "$load_before" "$(cut -d' ' -f1 /proc/loadavg)"
 }
 
 load() { cut -d' ' -f1 /proc/loadavg; }
 
-# Inside Xvfb (see below): measure and print one line.
+scales=${SCALES:-1 1.25 1.5 1.75 2}
+
+# Inside Xvfb (see below): measure and print one line per scale.
 if [ "${1:-}" = --inner ]; then
-  before=$(load)
-  run_pairs "$2" "$3" "$4" "$5.xcb"
-  report "xvfb" "$5.xcb" "$before"
+  for scale in $scales; do
+    before=$(load)
+    QT_SCALE_FACTOR=$scale run_pairs "$2" "$3" "$4" "$5.xcb"
+    QT_SCALE_FACTOR=$scale report "xvfb" "$5.xcb" "$before"
+  done
   exit 0
 fi
 
@@ -73,8 +80,11 @@ data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 
 echo "start-up, $runs runs each in turn after one warm-up; medians; zavevu / bare"
-echo "platform   |  runs |   zavevu    |    bare     | wall ratio          | zavevu peak | bare peak  | memory ratio        | load before / after"
-before=$(load)
-QT_QPA_PLATFORM=offscreen run_pairs "$zavevu" "$bare" "$runs" "$data/offscreen"
-report "offscreen" "$data/offscreen" "$before"
-"$src/tests/desktop/run-under-xvfb.sh" "$self" --inner "$zavevu" "$bare" "$runs" "$data/run" 2>/dev/null | tail -n 1
+echo "platform   | scale |  runs |   zavevu    |    bare     | wall ratio          | zavevu peak | bare peak  | memory ratio        | load before / after"
+for scale in $scales; do
+  before=$(load)
+  QT_SCALE_FACTOR=$scale QT_QPA_PLATFORM=offscreen run_pairs "$zavevu" "$bare" "$runs" "$data/offscreen"
+  QT_SCALE_FACTOR=$scale report "offscreen" "$data/offscreen" "$before"
+done
+SCALES=$scales "$src/tests/desktop/run-under-xvfb.sh" "$self" --inner "$zavevu" "$bare" "$runs" "$data/run" 2>/dev/null \
+  | grep '^xvfb'

@@ -27,10 +27,8 @@ function(zavevu_add_prerendered target)
   set(start_files)
   set(files)
   foreach(entry
-      "start|map|map/map.svg|opaque|575x387"
       "start|icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64"
       "start|lens|icons/lens.svg|alpha|24x24"
-      "later|map|map/map.svg|opaque|1150x774"
       "later|bitmap:1930|posters/1930.svg|alpha|81x79;162x158"
       "later|bitmap:1934|posters/1934.svg|alpha|79x71;158x142"
       "later|bitmap:1938|posters/1938.svg|alpha|79x71;158x142"

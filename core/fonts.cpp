@@ -1,5 +1,9 @@
 #include "core/fonts.h"
 
+#include <QDir>
+#include <QFontDatabase>
+#include <QResource>
+
 #include <cmath>
 
 namespace zavevu {
@@ -48,5 +52,22 @@ QFont designFont(Face face, double points, FontStyles style)
 }
 
 QFont defaultDesignFont() { return designFont(Face::SansSerif, 8.25); }
+
+void loadFonts()
+{
+    static bool loaded = false;
+    if (loaded)
+        return;
+    loaded = true;
+    const QDir folder(QStringLiteral(":/fonts"));
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        const QResource file(folder.filePath(name));
+        // Compiled in uncompressed: Qt keeps and reads the bytes where they lie.
+        const QByteArray bytes = file.compressionAlgorithm() == QResource::NoCompression
+            ? QByteArray::fromRawData(reinterpret_cast<const char *>(file.data()), file.size())
+            : file.uncompressedData();
+        QFontDatabase::addApplicationFontFromData(bytes);
+    }
+}
 
 } // namespace zavevu

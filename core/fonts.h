@@ -25,4 +25,11 @@ QFont designFont(Face face, double points, FontStyles style = Regular);
 // The default user-interface font of the designs: MS Sans Serif 8.25 pt.
 QFont defaultDesignFont();
 
+// Adds the faces the program carries to Qt's list of fonts, once: then every
+// design font is drawn in its own face whatever the desktop has installed or
+// maps its name to. It makes Qt list the desktop's fonts too (some 20 ms), so
+// the main window, whose first frame needs no font, is shown first; any other
+// window loads them before it is made.
+void loadFonts();
+
 } // namespace zavevu

@@ -1,7 +1,5 @@
 #include "core/fontwarmup.h"
 
-#include "core/drawncaptions.h"
-#include "core/fontdatabaseload.h"
 #include "core/fonts.h"
 
 #include <QCoreApplication>
@@ -83,9 +81,6 @@ void drawSampleAt(const QFont &font, qreal ratio, int sixtyFourths)
     painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
-// How often to look whether Qt's list of fonts is made.
-constexpr int kListWaitMs = 5;
-
 // Long enough for a click that came meanwhile to have opened its window and
 // painted it: the warm-up steps aside for the person's own clicks and keys.
 constexpr int kStandAsideMs = 100;
@@ -137,7 +132,8 @@ public:
     }
 
 private:
-    // Step 0: every text view (a sheet, a first round, a history table) lays
+    // Step 0: the program's faces are added to Qt's list of fonts (the
+    // main window settles first, in the first idle turn). Every text view (a sheet, a first round, a history table) lays
     // its empty document out in the application's default font when it is
     // made, before it takes its own: the first view would load that font, a
     // quarter of its window's first opening. It is loaded; no text is drawn
@@ -151,22 +147,10 @@ private:
             deleteLater();
             return;
         }
-        // Qt's list of fonts may still be being made on its own thread: a
-        // font asked for now would wait for it, or make it a second time.
-        if (!FontDatabaseLoad::ready()) {
-            m_timer.start(kListWaitMs);
-            return;
-        }
-        // First the main window's captions drawn at build time are checked
-        // against this desktop's drawing, one label per turn.
-        if (m_checking) {
-            m_checking = drawncaptions::checkNext(m_home);
-            m_timer.start(0);
-            return;
-        }
         const size_t at = m_step++;
         const qreal ratio = m_home->devicePixelRatioF();
         if (at == 0) {
+            loadFonts();
             QFontMetrics(QFont()).height();
         } else {
             const QFont &font = fonts[(at - 1) / kStepsPerFont];
@@ -183,7 +167,6 @@ private:
     QTimer m_timer;
     size_t m_step = 0;
     bool m_started = false;
-    bool m_checking = true;
 };
 
 } // namespace

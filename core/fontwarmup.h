@@ -11,9 +11,7 @@ namespace zavevu {
 const std::vector<QFont> &windowFonts();
 
 // Once the main window has shown its first frame, and while the person is
-// still looking at the map, checks the main window's captions drawn at build
-// time against this desktop's drawing (core/drawncaptions.h), then loads the
-// fonts of the other windows and draws
+// still looking at the map, loads the fonts of the other windows and draws
 // their letters at every place between two pixels that Qt draws a letter
 // at, one small step per turn of the event loop. The first window opened
 // then finds its font files open and its letters drawn, as every later

@@ -1,8 +1,6 @@
 #include "core/windows.h"
 
-#include "core/drawncaptions.h"
 #include "core/editions.h"
-#include "core/fontdatabaseload.h"
 #include "core/module1.h"
 #include "core/outsideclose.h"
 
@@ -75,12 +73,6 @@ QWidget *load(const QString &name)
     const Factory factory = registry().factories.value(name);
     if (!factory)
         return nullptr;
-    // A window asks for fonts as it is made, and Qt's list of fonts may
-    // still be being made on its own thread: asked now, it would be made a
-    // second time. The main window needs none when its captions were drawn
-    // at build time.
-    if (!drawncaptions::coversWindow(name))
-        FontDatabaseLoad::waitUntilReady();
     QWidget *w = factory();
     if (registry().finish)
         registry().finish(w);

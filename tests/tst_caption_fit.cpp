@@ -3,9 +3,10 @@
 // box the label sits in (the standings box, the outline round a close mark)
 // with a clear pixel between them and the box's line, and inside the window
 // with a clear pixel before its edge. The letters are drawn as the label
-// draws them, at the screen's pixel ratio: CTest runs this program once at
-// 1x and once at 2x (QT_SCALE_FACTOR=2), where the glyphs and their widths
-// are not those of 1x.
+// draws them, at the screen's pixel ratio and in the device pixels that show
+// them: CTest runs this program at every common scale (QT_SCALE_FACTOR 1,
+// 1.25, 1.5, 1.75 and 2), where the glyphs and their widths are not those of
+// 1x, and with fonts and hinting other than the build machine's.
 #include "support.h"
 
 #include "core/start.h"
@@ -19,6 +20,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QStyle>
+
+#include <cmath>
 
 using namespace testing;
 using namespace zavevu;
@@ -65,17 +68,41 @@ QString describe(const QRectF &r)
 // A pixel counts as ink when it is more than faintly covered.
 constexpr int kInkAlpha = 48;
 
-// Where a label's letters land, in the label's coordinates: drawn as QLabel
-// draws plain text, at the given pixel ratio, on a canvas larger than the
-// label so that what the label would clip shows as well.
-QRectF inkOf(const QLabel *label, qreal ratio)
+// A rectangle of the window in the device pixels that show it: Qt rounds each
+// edge to the nearest pixel edge. At 1x and 2x that is the rectangle itself.
+QRect onDevice(const QRectF &r, qreal ratio)
 {
-    constexpr int kPad = 40;
-    QImage canvas((label->size() + QSize(2 * kPad, 2 * kPad)) * ratio, QImage::Format_ARGB32_Premultiplied);
+    return QRect(QPoint(qRound(r.left() * ratio), qRound(r.top() * ratio)),
+                 QPoint(qRound(r.right() * ratio) - 1, qRound(r.bottom() * ratio) - 1));
+}
+
+// The same, less a clear pixel at each edge: a logical pixel in whole device
+// pixels, one at 1.25, 1.5 and 1.75, two at 2x.
+QRect insideClear(const QRectF &r, qreal ratio)
+{
+    const int clear = qMax(1, int(std::floor(ratio)));
+    return onDevice(r, ratio).adjusted(clear, clear, -clear, -clear);
+}
+
+QString describe(const QRect &device, qreal ratio)
+{
+    return describe(QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio, device.height() / ratio));
+}
+
+// Where a label's letters land in the window, in device pixels: drawn as
+// QLabel draws plain text, at the given pixel ratio and at the label's own
+// place between two device pixels, on a canvas larger than the label so that
+// what the label would clip shows as well.
+QRect inkOf(const QLabel *label, const QWidget *top, qreal ratio)
+{
+    constexpr int kPad = 8; // device pixels
+    const QPointF at = QPointF(label->mapTo(top, QPoint())) * ratio;
+    const QPointF whole(std::floor(at.x()), std::floor(at.y()));
+    QImage canvas(label->size() * ratio + QSize(2 * kPad + 2, 2 * kPad + 2), QImage::Format_ARGB32_Premultiplied);
     canvas.setDevicePixelRatio(ratio);
     canvas.fill(Qt::transparent);
     QPainter painter(&canvas);
-    painter.translate(kPad, kPad);
+    painter.translate((QPointF(kPad, kPad) + at - whole) / ratio);
     painter.setFont(label->font());
     painter.setPen(Qt::black);
     int flags = int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()));
@@ -83,21 +110,14 @@ QRectF inkOf(const QLabel *label, qreal ratio)
         flags |= Qt::TextWordWrap;
     label->style()->drawItemText(&painter, label->contentsRect(), flags, label->palette(), true, label->text());
     painter.end();
-    int left = canvas.width(), right = -1, top = canvas.height(), bottom = -1;
+    QRect ink;
     for (int y = 0; y < canvas.height(); ++y) {
         const QRgb *line = reinterpret_cast<const QRgb *>(canvas.constScanLine(y));
-        for (int x = 0; x < canvas.width(); ++x) {
-            if (qAlpha(line[x]) <= kInkAlpha)
-                continue;
-            left = qMin(left, x);
-            right = qMax(right, x);
-            top = qMin(top, y);
-            bottom = qMax(bottom, y);
-        }
+        for (int x = 0; x < canvas.width(); ++x)
+            if (qAlpha(line[x]) > kInkAlpha)
+                ink |= QRect(x, y, 1, 1);
     }
-    if (right < 0)
-        return {};
-    return QRectF(left / ratio - kPad, top / ratio - kPad, (right - left + 1) / ratio, (bottom - top + 1) / ratio);
+    return ink.translated(whole.toPoint() - QPoint(kPad, kPad));
 }
 
 // The inside of a frame, in window coordinates: within its border line.
@@ -134,7 +154,7 @@ QStringList misfits(QWidget *top)
         const QString name = QStringLiteral("%1 \"%2\" (%3 %4px): ")
                                  .arg(label->objectName(), label->text(), label->font().family())
                                  .arg(label->font().pixelSize());
-        const QRectF ink = inkOf(label, ratio);
+        const QRect ink = inkOf(label, top, ratio);
         if (ink.isEmpty()) {
             out << name + QStringLiteral("draws nothing") + at;
             continue;
@@ -144,9 +164,11 @@ QStringList misfits(QWidget *top)
         const auto *designed = qobject_cast<const ClickLabel *>(label);
         const bool cell = designed && designed->anchor() == ClickLabel::Anchor::Fixed && label->autoFillBackground()
             && label->palette().color(QPalette::Window) != label->parentWidget()->palette().color(QPalette::Window);
-        const QRectF own = cell ? QRectF(label->rect()).adjusted(1, 1, -1, -1) : QRectF(label->rect());
+        const QRectF placedLabel(label->mapTo(top, QPoint()), label->size());
+        const QRect own = cell ? insideClear(placedLabel, ratio) : onDevice(placedLabel, ratio);
         if (!own.contains(ink))
-            out << name + QStringLiteral("letters %1 run out of the label (%2)").arg(describe(ink), describe(own)) + at;
+            out << name + QStringLiteral("letters %1 run out of the label (%2)")
+                              .arg(describe(ink, ratio), describe(own, ratio)) + at;
         if (!label->wordWrap()) {
             const qreal width = QFontMetricsF(label->font()).horizontalAdvance(label->text());
             if (width > label->contentsRect().width())
@@ -154,11 +176,10 @@ QStringList misfits(QWidget *top)
         }
         const auto [box, what] = boxOf(label, top);
         // A clear pixel between the letters and the line or edge round them.
-        const QRectF room = QRectF(box).adjusted(1, 1, -1, -1);
-        const QRectF placed = ink.translated(label->mapTo(top, QPoint()));
-        if (!room.contains(placed))
+        const QRect room = insideClear(QRectF(box), ratio);
+        if (!room.contains(ink))
             out << name + QStringLiteral("letters %1 touch or cross %2 (clear inside: %3)")
-                              .arg(describe(placed), what, describe(room)) + at;
+                              .arg(describe(ink, ratio), what, describe(room, ratio)) + at;
     }
     // A button or titled frame: the room the style says its caption needs.
     for (const QAbstractButton *button : top->findChildren<const QAbstractButton *>())

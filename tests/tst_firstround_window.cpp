@@ -7,6 +7,7 @@
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/windows.h"
+#include "ui/registerwindows.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QGroupBox>
@@ -71,7 +72,7 @@ void dragBy(QWidget *widget, Qt::MouseButton button, QPoint at, QPoint offset)
 class FirstRoundWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerTournamentWindows(); }
+    void initTestCase() { registerWindows(); }
     void cleanup()
     {
         windows::unload(kWindow);

@@ -209,11 +209,11 @@ void Pictures::shownSizesWereDrawnAtBuildTime_data()
     // The window icon is asked for at 1x only.
     for (int size : {16, 32, 48, 64})
         QTest::addRow("window icon %d", size) << pictures::icon(1) << QSize(size, size) << 1.0;
+    // The map is drawn with the whole main window at build time
+    // (tst_whole_picture); the lens too, but it is drawn alone when the
+    // window is drawn live.
     QWidget *home = start();
-    QWidget *map = control(home, QStringLiteral("Image1"));
-    QVERIFY(map);
     QList<std::pair<QString, QSize>> shown;
-    shown << std::pair{pictures::map(), map->size()};
     shown << std::pair{pictures::icon(1), QSize(24, 24)}; // the ball buttons
     shown << std::pair{pictures::lens(), control(home, QStringLiteral("imgBuscar"))->size()};
     for (const Edition &e : editions()) {

@@ -6,6 +6,7 @@
 #include "content/texts.h"
 #include "core/module1.h"
 #include "core/windows.h"
+#include "ui/registerwindows.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QClipboard>
@@ -56,7 +57,7 @@ public:
 class TournamentWindowsTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { registerTournamentWindows(); }
+    void initTestCase() { registerWindows(); }
     void cleanup()
     {
         for (const QString &name : {kHistory, kMenu, QStringLiteral("frmMundial")})

@@ -1,7 +1,7 @@
 #include "core/widgets/clicklabel.h"
 
-#include "core/drawncaptions.h"
 #include "core/widgets/keyboardfocus.h"
+#include "core/widgets/wholepicture.h"
 
 #include <QMetaMethod>
 #include <QPainter>
@@ -96,13 +96,22 @@ void ClickLabel::fitToCaption()
         return;
     const QRect design = m_design.toPixels();
     const QSize fit = captionSize();
-    const int w = fit.width();
+    int w = fit.width();
     const int h = fit.height();
     int left = design.left();
     if (m_anchor == Anchor::Right)
         left = design.left() + design.width() - w;
     else if (m_anchor == Anchor::Centre)
         left = design.left() + (design.width() - w) / 2;
+    // Between whole ratios a letter's last column of pixels can fall past
+    // the whole pixels the caption measures: the label takes one more, on
+    // the side its words do not start from, so that they stay where they are.
+    const qreal ratio = devicePixelRatioF();
+    if (!text().isEmpty() && ratio != std::floor(ratio)) {
+        if (alignment() & Qt::AlignRight)
+            --left;
+        ++w;
+    }
     setGeometry(left, design.top(), w, h);
 }
 
@@ -110,24 +119,25 @@ void ClickLabel::fitToCaption()
 // window measures the same captions over and over: every label is fitted
 // once for its design place and once for its anchor, most of them first with
 // the placeholder "Label1", and a bracket window's fill measures the same team
-// names edition after edition. The sizes are kept per font, screen density
-// and text: a measure depends on nothing else.
+// names edition after edition. The sizes are kept per font, screen density,
+// pixel ratio and text: a measure depends on nothing else.
 QSize ClickLabel::captionSize() const
 {
     struct Key {
         QFont font;
         int dpi;
+        qreal ratio;
         QString text;
-        bool operator==(const Key &o) const { return dpi == o.dpi && text == o.text && font == o.font; }
+        bool operator==(const Key &o) const
+        {
+            return dpi == o.dpi && ratio == o.ratio && text == o.text && font == o.font;
+        }
     };
     struct KeyHash {
-        size_t operator()(const Key &k) const { return qHashMulti(0, k.font, k.dpi, k.text); }
+        size_t operator()(const Key &k) const { return qHashMulti(0, k.font, k.dpi, k.ratio, k.text); }
     };
     static std::unordered_map<Key, QSize, KeyHash> measured;
-    // The main window's captions were measured at build time.
-    if (const std::optional<QSize> drawn = drawncaptions::size(this))
-        return *drawn;
-    Key key{font(), logicalDpiY(), text()};
+    Key key{font(), logicalDpiY(), devicePixelRatioF(), text()};
     const auto it = measured.find(key);
     if (it != measured.end())
         return it->second;
@@ -145,9 +155,8 @@ bool ClickLabel::isClickable() const
 
 void ClickLabel::paintEvent(QPaintEvent *event)
 {
-    // The main window's captions as they were drawn at build time.
-    if (const QPixmap drawn = drawncaptions::picture(this); !drawn.isNull()) {
-        QPainter(this).drawPixmap(0, 0, drawn);
+    // Part of a window drawn whole at build time.
+    if (WholePicture::paintPart(this)) {
         if (showsFocusRing(this))
             paintFocusRing(this);
         return;

@@ -2,6 +2,7 @@
 
 #include "core/pictures.h"
 #include "core/widgets/keyboardfocus.h"
+#include "core/widgets/wholepicture.h"
 
 #include <QMetaMethod>
 #include <QPaintEvent>
@@ -32,6 +33,11 @@ bool PictureBox::isClickable() const
 // The ring shows also round the empty picture, which still takes clicks.
 void PictureBox::paintEvent(QPaintEvent *event)
 {
+    if (WholePicture::paintPart(this)) {
+        if (showsFocusRing(this))
+            paintFocusRing(this);
+        return;
+    }
     const QPixmap pm = m_picture.isEmpty() ? QPixmap()
                                            : pictures::render(m_picture, size(), devicePixelRatioF());
     if (!pm.isNull())

@@ -9,6 +9,7 @@
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/keyboardfocus.h"
 #include "core/widgets/picturebox.h"
+#include "core/widgets/wholepicture.h"
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
@@ -121,8 +122,9 @@ ClickLabel *hostCaption(const HomeControl &c, QWidget *window)
     caption->setTextColor(Qt::white);
     caption->setAlignment(Qt::AlignCenter);
     caption->setText(QString::fromUtf8(c.caption));
+    // Fitted to its words (from its left) once the window has settled: its
+    // first frame is drawn whole, and a fit would load the fonts before it.
     caption->setDesignRect(c.rect);
-    caption->setAnchor(ClickLabel::Anchor::Left);
     // A reader hears the caption once, as the name of the flag's hotspot.
     accessibility::present(caption, accessibility::Presentation::Hidden);
     return caption;
@@ -234,6 +236,19 @@ void HomeWindow::build()
     QWidget *search = lens(m_map);
     WindowDrag::attach(this, {m_map});
     chainTabStops(tabOrder(made) << search);
+    new WholePicture(this, [this] { settle(); });
+}
+
+// In idle time after the first frame: the fonts are loaded and each host
+// caption takes the size of its words, keeping its left and top. Nothing
+// shown changes: the window is still drawn whole.
+void HomeWindow::settle()
+{
+    loadFonts();
+    for (const HomeControl &c : kHomeControls)
+        if (c.kind == Kind::Caption)
+            if (auto *caption = findChild<ClickLabel *>(nameOf(c), Qt::FindDirectChildrenOnly))
+                caption->setAnchor(ClickLabel::Anchor::Left);
 }
 
 QWidget *HomeWindow::make(const HomeControl &c)

@@ -23,6 +23,7 @@ private:
     void build();
     QWidget *make(const HomeControl &control);
     QWidget *lens(QWidget *map);
+    void settle();
     PictureBox *m_map = nullptr;
     QWidget *m_globe = nullptr;
 };

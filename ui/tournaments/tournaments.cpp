@@ -9,13 +9,6 @@
 
 namespace zavevu {
 
-void registerTournamentWindows()
-{
-    windows::registerWindow(QStringLiteral("frmMundial"), [] { return new FirstRoundWindow; });
-    windows::registerWindow(QStringLiteral("frmTorneos"), [] { return new TournamentsMenu; });
-    windows::registerWindow(QStringLiteral("frmLigas"), [] { return new HistoryWindow; });
-}
-
 void openFirstRound()
 {
     // An edition may have no first round (1930 to 1950), and the round-of-16

@@ -3,9 +3,6 @@
 // The group-stage and other-tournament windows: frmMundial, frmTorneos, frmLigas.
 namespace zavevu {
 
-// Registers the three windows with the window registry.
-void registerTournamentWindows();
-
 struct Edition;
 
 // The "1º RONDA" button: shows the first round of MundialActual.

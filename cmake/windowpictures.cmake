@@ -1,0 +1,25 @@
+# The main window drawn whole at build time by tools/windowpicture, with the
+# program's own code, at the common screen scales (see
+# core/widgets/wholepicture.h); other ratios are drawn from the nearest of
+# these, then live. Compiled in uncompressed, so that the window shows the
+# pixels where they lie. They make an object library of their own, linked
+# into the program and into the tools, benchmarks and tests that run its
+# start-up as it is, never into zavevu_lib: tools/windowpicture links
+# zavevu_lib and must draw the live window.
+set(ZAVEVU_WINDOW_RATIOS 1 1.25 1.5 1.75 2)
+set(pictures_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
+set(pictures_files)
+foreach(ratio ${ZAVEVU_WINDOW_RATIOS})
+  set(file ${pictures_dir}/frmHome@${ratio}x.rgb32)
+  add_custom_command(OUTPUT ${file}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${pictures_dir}
+    COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:windowpicture> ${file} ${ratio}
+    DEPENDS windowpicture
+    COMMENT "Drawing the main window at ${ratio}x"
+    VERBATIM)
+  list(APPEND pictures_files ${file})
+endforeach()
+add_library(zavevu_windowpictures OBJECT)
+target_link_libraries(zavevu_windowpictures PRIVATE Qt6::Core)
+qt_add_resources(zavevu_windowpictures zavevu_windowpictures PREFIX "/windows" BASE ${pictures_dir}
+  OPTIONS --no-compress FILES ${pictures_files})
