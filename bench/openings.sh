@@ -13,11 +13,11 @@
 # RUNS    timed runs of every row in one process (Qt Test's -median RUNS; Qt
 #         adds one run of its own, which is counted too)
 # FRESH   fresh processes per first-in-process row: the first opening of each
-#         kind after start-up, the program having been idle for half a second
-#         (a person's first click comes later than that); then again with the
-#         click made the moment the main window has shown, before the program
-#         has done any idle work (no person clicks that fast, but the targets
-#         hold there too)
+#         kind after start-up, the program having been idle for 150 ms (about
+#         the quickest a person reacts to a window appearing), at 1x and at 2x
+#         (QT_SCALE_FACTOR=2); then again with the click made the moment the
+#         main window has shown, before the program has done any idle work:
+#         no person clicks that fast, so that row is reported, not judged
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,7 +56,8 @@ first_openings() {
     done
   done
 }
-first_openings "$samples/first.tsv"
+ZAVEVU_BENCH_IDLE_MS=150 first_openings "$samples/first.tsv"
+ZAVEVU_BENCH_IDLE_MS=150 QT_SCALE_FACTOR=2 first_openings "$samples/first-2x.tsv"
 ZAVEVU_BENCH_AT_ONCE=1 first_openings "$samples/first-at-once.tsv"
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 
@@ -82,14 +83,17 @@ echo
 header "opening (click to painted frame)"
 summarise 8 16 <"$samples/openings.tsv"
 echo
-header "first opening, 0.5 s after start-up (fresh processes)"
+header "first opening, 150 ms after start-up (fresh processes)"
 grep -v '^searchIndexFirst' "$samples/first.tsv" | summarise 8 16
+echo
+header "first opening, 150 ms after start-up, at 2x (fresh processes)"
+grep -v '^searchIndexFirst' "$samples/first-2x.tsv" | summarise 8 16
 echo
 header "search index made the first time (fresh processes)"
 grep '^searchIndexFirst' "$samples/first.tsv" | summarise 20 1000
 echo
-header "first opening, clicked as the main window shows"
-grep -v '^searchIndexFirst' "$samples/first-at-once.tsv" | summarise 8 16
+header "first opening, clicked as the main window shows (reported)"
+grep -v '^searchIndexFirst' "$samples/first-at-once.tsv" | summarise "" ""
 echo
 header "search: a letter typed to the list painted"
 grep '^searchTyping' "$samples/search.tsv" | summarise 4 16
