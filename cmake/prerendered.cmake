@@ -1,20 +1,20 @@
 # The pictures that the windows show, drawn at build time by tools/prerender
 # (the program's own rasterizer) at the sizes the windows show them, and
 # compiled in uncompressed, so that a window copies them instead of parsing
-# and drawing SVG: the map (about 300 kB of SVG) took most of the start-up
-# time, a poster and a mascot a third of a bracket window's first opening.
-# core/pictures.cpp takes a prerendered picture when one of the asked device
-# size exists and draws the SVG otherwise (other sizes, other ratios), so a
-# size missing here costs time, never a picture. tst_pictures'
-# shownSizesWereDrawnAtBuildTime checks that the sizes still match the windows.
-#   map       the main window's Image1, 575 x 387 at 1x and 2x (opaque)
+# and drawing SVG: a poster and a mascot took a third of a bracket window's
+# first opening. core/pictures.cpp takes a prerendered picture when one of
+# the asked device size exists and draws the SVG otherwise (other sizes,
+# other ratios), so a size missing here costs time, never a picture.
+# tst_pictures' shownSizesWereDrawnAtBuildTime checks that the sizes still
+# match the windows.
 #   icon:1    the window icon, 16 to 64 pixels; 24 is also the ball button
 #   bitmap:N  each poster and mascot at the size of its bracket window's
 #             Image1 and Image2 (ui/bracket/layouts), 1x and 2x
 #   icon:2    the globe of the champion button, 37 x 31
 #   lens      the main window's search (imgBuscar), 24 x 24 at 1x and 2x
-# The main window's first frame reads the 1x map, the window icon and the
-# lens: they go in a resource of their own, so that their bytes lie
+# The main window itself, map and captions, is one picture per common ratio
+# (cmake/windowpictures.cmake). What start-up reads of these, the window
+# icon, goes in a resource of its own with the lens, so that their bytes lie
 # together. Mapped pages come into memory a whole page-cache folio at a time
 # (up to 512 kB here), and a few small icons scattered among the posters
 # brought in a megabyte of pictures that start-up never shows. For the same

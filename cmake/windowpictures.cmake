@@ -1,8 +1,8 @@
 # The main window drawn whole at build time by tools/windowpicture, with the
 # program's own code, at the common screen scales (see
-# core/widgets/wholepicture.h); other ratios are drawn from the nearest of
-# these, then live. Compiled in uncompressed, so that the window shows the
-# pixels where they lie. They make an object library of their own, linked
+# core/widgets/wholepicture.h); at other ratios the window is drawn live.
+# Compiled in uncompressed, so that the window shows the pixels where they
+# lie. They make an object library of their own, linked
 # into the program and into the tools, benchmarks and tests that run its
 # start-up as it is, never into zavevu_lib: tools/windowpicture links
 # zavevu_lib and must draw the live window.
@@ -10,7 +10,7 @@ set(ZAVEVU_WINDOW_RATIOS 1 1.25 1.5 1.75 2)
 set(pictures_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
 set(pictures_files)
 foreach(ratio ${ZAVEVU_WINDOW_RATIOS})
-  set(file ${pictures_dir}/frmHome@${ratio}x.rgb32)
+  set(file ${pictures_dir}/frmHome@${ratio}x.rgb24)
   add_custom_command(OUTPUT ${file}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pictures_dir}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:windowpicture> ${file} ${ratio}

@@ -1,6 +1,7 @@
 #include "core/fontwarmup.h"
 
 #include "core/fonts.h"
+#include "core/widgets/wholepicture.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -18,9 +19,6 @@
 namespace zavevu {
 
 namespace {
-
-// Long enough after the first frame for the window system to have shown it.
-constexpr int kDelayMs = 30;
 
 // Every letter the windows' texts, captions and tables use.
 QString sampleText()
@@ -110,7 +108,7 @@ public:
                 m_started = true;
                 m_home->removeEventFilter(this);
                 qApp->installEventFilter(this);
-                m_timer.start(kDelayMs);
+                m_timer.start(kFrameShownMs);
             }
             break;
         // A click or a key meanwhile is served first: the next step waits
@@ -132,11 +130,12 @@ public:
     }
 
 private:
-    // Step 0: the program's faces are added to Qt's list of fonts (the
-    // main window settles first, in the first idle turn). Every text view (a sheet, a first round, a history table) lays
-    // its empty document out in the application's default font when it is
-    // made, before it takes its own: the first view would load that font, a
-    // quarter of its window's first opening. It is loaded; no text is drawn
+    // Step 0: the program's faces are added to Qt's list of fonts (the main
+    // window settles at the same time, and finds them there). Every text
+    // view (a sheet, a first round, a history table) lays its empty document
+    // out in the application's default font when it is made, before it takes
+    // its own: the first view would load that font, a quarter of its
+    // window's first opening. It is loaded; no text is drawn
     // in it. Then, for each font the windows draw with, the sample as text
     // and the sample at each place between pixels.
     void step()

@@ -27,7 +27,7 @@ QImage onScreen(QWidget *window)
 
 QImage drawnAt(qreal ratio)
 {
-    return WholePicture::drawn(kHomeName, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+    return WholePicture::drawn(kHomeName, ratio).convertToFormat(QImage::Format_RGB32);
 }
 
 WholePicture *wholeOf(QWidget *window) { return window->findChild<WholePicture *>(); }

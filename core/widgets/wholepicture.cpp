@@ -27,6 +27,8 @@ WholePicture::WholePicture(QWidget *window, std::function<void()> settle)
     , m_settle(std::move(settle))
 {
     setObjectName(QStringLiteral("wholePicture"));
+    m_settleTimer.setSingleShot(true);
+    connect(&m_settleTimer, &QTimer::timeout, this, &WholePicture::settle);
     sizes().insert(window->objectName(), window->size());
     if (isLive())
         this->settle();
@@ -34,24 +36,25 @@ WholePicture::WholePicture(QWidget *window, std::function<void()> settle)
         window->installEventFilter(this);
 }
 
-QPixmap WholePicture::drawn(const QString &window, qreal ratio)
+QImage WholePicture::drawn(const QString &window, qreal ratio)
 {
-    static QHash<QString, QPixmap> cache;
+    static QHash<QString, QImage> cache;
     // A screen's ratio may come as 1.2999878: the pictures are named to the
     // thousandth.
-    const QString name = QStringLiteral(":/windows/%1@%2x.rgb32").arg(window).arg(qRound(ratio * 1000) / 1000.0);
+    const QString name = QStringLiteral(":/windows/%1@%2x.rgb24").arg(window).arg(qRound(ratio * 1000) / 1000.0);
     if (const auto it = cache.constFind(name); it != cache.constEnd())
         return *it;
     const QResource file(name);
     const QSize device = (QSizeF(sizes().value(window)) * ratio).toSize();
-    QPixmap picture;
-    if (file.isValid() && !device.isEmpty() && file.size() == qint64(device.width()) * device.height() * 4
-        && file.compressionAlgorithm() == QResource::NoCompression && quintptr(file.data()) % 4 == 0) {
-        // RGB32, the form of an opaque pixmap: the pixmap keeps these bytes.
-        picture = QPixmap::fromImage(
-            QImage(file.data(), device.width(), device.height(), device.width() * 4, QImage::Format_RGB32));
-        picture.setDevicePixelRatio(ratio);
-    }
+    // Three bytes a pixel, rows padded to four: a quarter smaller than the
+    // window's own form (RGB32), into which Qt turns it row by row as it
+    // draws it. The image reads the bytes where they lie; its pixel ratio
+    // stays 1, since giving it another would copy them.
+    const qsizetype row = (qsizetype(device.width()) * 3 + 3) / 4 * 4;
+    QImage picture;
+    if (file.isValid() && !device.isEmpty() && file.size() == row * device.height()
+        && file.compressionAlgorithm() == QResource::NoCompression && quintptr(file.data()) % 4 == 0)
+        picture = QImage(file.data(), device.width(), device.height(), row, QImage::Format_RGB888);
     cache.insert(name, picture);
     return picture;
 }
@@ -67,23 +70,28 @@ bool WholePicture::paintPart(QWidget *control)
     auto *whole = window->findChild<WholePicture *>(QStringLiteral("wholePicture"), Qt::FindDirectChildrenOnly);
     if (!whole)
         return false;
-    const QPixmap picture = whole->pictureFor(control->devicePixelRatioF());
+    const QImage picture = whole->pictureFor(control->devicePixelRatioF());
     if (picture.isNull())
         return false;
     // Drawn where the window lies: the control's offset and the picture's
     // cancel out in device pixels, so every pixel is copied as it is, also
     // where a control starts between two device pixels.
-    QPainter(control).drawPixmap(-control->mapTo(window, QPoint()), picture);
+    // The picture is in device pixels: drawn at the painter's scale undone.
+    const qreal ratio = control->devicePixelRatioF();
+    QPainter painter(control);
+    painter.translate(-QPointF(control->mapTo(window, QPoint())));
+    painter.scale(1 / ratio, 1 / ratio);
+    painter.drawImage(0, 0, picture);
     return true;
 }
 
-QPixmap WholePicture::pictureFor(qreal ratio)
+QImage WholePicture::pictureFor(qreal ratio)
 {
-    const QPixmap picture = drawn(m_window->objectName(), ratio);
+    const QImage picture = drawn(m_window->objectName(), ratio);
     // Moved to a screen of a ratio without a picture before it settled: it
     // settles now and is drawn again.
     if (picture.isNull() && !m_settled)
-        QTimer::singleShot(0, this, [this] { settle(); });
+        m_settleTimer.start(0);
     return picture;
 }
 
@@ -91,7 +99,7 @@ bool WholePicture::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_window && event->type() == QEvent::Paint) {
         m_window->removeEventFilter(this);
-        QTimer::singleShot(0, this, [this] { settle(); });
+        m_settleTimer.start(kFrameShownMs);
     }
     return false;
 }

@@ -1,12 +1,17 @@
 #pragma once
 #include <QObject>
-#include <QPixmap>
+#include <QImage>
+#include <QTimer>
 
 #include <functional>
 
 class QWidget;
 
 namespace zavevu {
+
+// How long after a window's first frame the program waits before any work
+// of its own: long enough for the window system to have shown the frame.
+inline constexpr int kFrameShownMs = 30;
 
 // A window whose whole look was drawn at build time, by tools/windowpicture
 // with the program's own code, at the common pixel ratios (1, 1.25, 1.5,
@@ -22,17 +27,18 @@ class WholePicture : public QObject {
     Q_OBJECT
 public:
     // `settle` is what the window does before it may be drawn live: loading
-    // fonts, fitting captions to them. It runs in idle time once the first
-    // frame is up, or at once when the window starts live.
+    // fonts, fitting captions to them. It runs kFrameShownMs after the
+    // first frame, at once when the window starts live, or as soon as the
+    // window has moved to a ratio it has no picture for.
     WholePicture(QWidget *window, std::function<void()> settle);
 
     // Draws the control's part of its window's picture; false when the
     // window is drawn live and the control paints itself.
     static bool paintPart(QWidget *control);
 
-    // The window's pixels as drawn at build time for this ratio; null if
-    // there are none.
-    static QPixmap drawn(const QString &window, qreal ratio);
+    // The window's pixels as drawn at build time for this ratio, in device
+    // pixels (the image's own ratio is 1); null if there are none.
+    static QImage drawn(const QString &window, qreal ratio);
 
     // Whether the window is drawn live at its present ratio.
     bool isLive() const;
@@ -41,12 +47,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QPixmap pictureFor(qreal ratio);
+    QImage pictureFor(qreal ratio);
     void settle();
 
     QWidget *m_window;
     std::function<void()> m_settle;
     bool m_settled = false;
+    QTimer m_settleTimer;
 };
 
 } // namespace zavevu

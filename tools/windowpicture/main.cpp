@@ -1,7 +1,7 @@
 // Draws the main window whole at build time with the program's own code, for
 // core/widgets/wholepicture.h: the window is built, settled and drawn live as
-// the program draws it, and its pixels written as they lie (RGB32, row after
-// row).
+// the program draws it, and its pixels written as they lie (RGB888, row
+// after row, each row as QImage keeps it: padded to a multiple of 4 bytes).
 //   windowpicture FILE RATIO     the window at a pixel ratio into FILE
 #include "core/start.h"
 #include "core/widgets/wholepicture.h"
@@ -35,11 +35,11 @@ int main(int argc, char **argv)
     auto *whole = home->findChild<WholePicture *>();
     if (!whole || !whole->isLive())
         return 1;
-    const QImage image = home->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage image = home->grab().toImage().convertToFormat(QImage::Format_RGB888);
     QFile out(QString::fromLocal8Bit(argv[1]));
     bool written = out.open(QIODevice::WriteOnly);
     for (int y = 0; written && y < image.height(); ++y)
-        written = out.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4) >= 0;
+        written = out.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.bytesPerLine()) >= 0;
     if (!written) {
         std::fprintf(stderr, "windowpicture: cannot write %s\n", argv[1]);
         return 1;
