@@ -16,7 +16,6 @@
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"
-#include "core/start.h"
 #include "core/svgraster.h"
 #include "core/windows.h"
 #include "tests/residentmemory.h"
@@ -24,6 +23,7 @@
 #include "ui/search/catalogue.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QApplication>

@@ -5,10 +5,10 @@
 #include "support.h"
 
 #include "core/editions.h"
-#include "core/start.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/picturebox.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/historywindow.h"
 #include "ui/tournaments/tournaments.h"
 

@@ -6,11 +6,11 @@
 
 #include "content/sheets.h"
 #include "content/texts.h"
-#include "core/start.h"
 #include "core/widgets/picturebox.h"
 #include "ui/search/catalogue.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QAbstractItemView>
