@@ -5,6 +5,7 @@
 #include "content/search/searchindex.h"
 #include "content/search/words.h"
 #include "content/sheets.h"
+#include "content/tournaments/list.h"
 #include "ui/search/catalogue.h"
 #include "ui/search/fitline.h"
 #include "ui/search/resultsmodel.h"
@@ -316,9 +317,10 @@ void SearchIndexTest::resultsFollowTheProgramsOrder()
     }
     QCOMPARE(kinds, (QList<Target::Kind>{Target::Kind::Sheet, Target::Kind::FirstRound, Target::Kind::History}));
     QCOMPARE(keys, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 98, 100}));
-    // Intercontinental, Eurocopa, Libertadores, Copa América, Champions League,
-    // Olympic Games, Sudamericana, Supercopa, Recopa: the rows of 1986.
-    QList<int> menuOrder{183, 188, 184, 189, 185, 190, 186, 191, 187};
+    // The rows of 1986, table by table as the menu reads them.
+    QList<int> menuOrder;
+    for (const Tournament &tournament : kTournaments)
+        menuOrder << tournament.table;
     QVERIFY(!tables.isEmpty());
     for (qsizetype i = 1; i < tables.size(); ++i)
         QVERIFY(menuOrder.indexOf(tables[i - 1]) < menuOrder.indexOf(tables[i]));

@@ -4,6 +4,7 @@
 
 #include "content/sheets.h"
 #include "content/texts.h"
+#include "content/tournaments/list.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/windows.h"
@@ -238,8 +239,8 @@ private:
 
     static bool isHistoryTable(const QString &text)
     {
-        for (int id = 183; id <= 191; ++id)
-            if (text == zavevu::historyTable(id))
+        for (const zavevu::Tournament &t : zavevu::kTournaments)
+            if (text == zavevu::historyTable(t.table))
                 return true;
         return false;
     }

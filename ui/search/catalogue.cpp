@@ -2,9 +2,9 @@
 
 #include "content/sheets.h"
 #include "content/texts.h"
+#include "content/tournaments/list.h"
 #include "core/editions.h"
 #include "ui/bracket/readingorder.h"
-#include "ui/tournaments/tournamentsmenu.h"
 
 #include <algorithm>
 
@@ -127,21 +127,21 @@ void Catalogue::addGroupTexts()
     }
 }
 
-// Every row of the nine tables, named as the menu names them.
+// Every row of the history tables, named as the menu names them.
 void Catalogue::addHistoryTables()
 {
-    for (const MenuTable &menu : menuTablesInReadingOrder()) {
-        const QStringList lines = historyTable(menu.table).split(kLineEnd);
+    for (const Tournament &tournament : kTournaments) {
+        const QString caption = QString::fromUtf8(tournament.caption).simplified();
+        const QStringList lines = historyTable(tournament.table).split(kLineEnd);
         for (int n = 0; n < lines.size(); ++n) {
             const QString shown = lines[n].simplified();
             if (!hasWords(shown))
                 continue;
-            m_index.addPlace(menu.caption);
+            m_index.addPlace(caption);
             m_index.addLine(shown);
             Target t;
             t.kind = Target::Kind::History;
-            t.table = menu.table;
-            t.title = menu.title;
+            t.table = tournament.table;
             t.line = n;
             m_targets.push_back(t);
         }

@@ -1,14 +1,13 @@
 #pragma once
 #include "content/search/searchindex.h"
 
-#include <QString>
 
 #include <vector>
 
 // What the search looks through, in the order its results are listed: the
 // match sheets by edition and by their place in the bracket, the group-stage
 // texts by edition and group, the history tables as the tournaments menu
-// reads them. Each place of the index knows what a result there opens.
+// reads them (content/tournaments/list.h). Each place of the index knows what a result there opens.
 namespace zavevu::search {
 
 struct Target {
@@ -17,7 +16,6 @@ struct Target {
     int edition = 0;  // a sheet or a group text: the edition number
     int key = 0;      // a sheet: its key, as its ball button stores it
     int table = 0;    // a history table: its id
-    QString title;    // a history table: its window's title
     int line = 0;     // a group text or table: the line, from 0
     int groupLine = 0; // a group text: the line of its group's heading
 };

@@ -90,7 +90,7 @@ void openGroupLine(const Target &t)
 
 void openTableRow(const Target &t)
 {
-    openHistory(t.table, t.title);
+    openHistory(t.table);
     if (QWidget *window = windows::find(QStringLiteral("frmLigas")))
         scrollTo(window->findChild<QTextEdit *>(QStringLiteral("Text1")), t.line, t.line);
 }
