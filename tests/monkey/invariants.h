@@ -9,7 +9,7 @@
 #include "core/module1.h"
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
-#include "ui/search/catalogue.h"
+#include "ui/search/programcatalogue.h"
 #include "ui/search/resultsmodel.h"
 
 #include <QAbstractItemView>
@@ -142,7 +142,7 @@ private:
             return;
         }
         const QString query = field->text();
-        const Index &index = Catalogue::instance().index();
+        const Index &index = programCatalogue().index();
         const Index::Answer answer =
             query.trimmed().isEmpty() ? Index::Answer{} : index.find(query, ResultsModel::kShownAtMost);
         const QAbstractItemModel *model = list->model();

@@ -1,10 +1,9 @@
-#include "ui/search/catalogue.h"
+#include "content/search/catalogue.h"
 
 #include "content/sheets.h"
 #include "content/texts.h"
 #include "content/tournaments/list.h"
 #include "core/editions.h"
-#include "ui/bracket/readingorder.h"
 
 #include <algorithm>
 
@@ -21,11 +20,9 @@ bool hasWords(const QString &line)
 
 // The edition's sheet keys: its ball buttons as the bracket reads, then the
 // rest (the summary of the poster, the champion's globe) by key.
-std::vector<int> sheetKeys(const Edition &e)
+std::vector<int> sheetKeys(const Edition &e, const Catalogue::BracketOrder &bracketOrder)
 {
-    std::vector<int> keys;
-    if (const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow))
-        keys = bracket::ballKeysInReadingOrder(*layout);
+    std::vector<int> keys = bracketOrder(e);
     for (const SheetRecord *r : allSheets())
         if (r->edition == e.number && std::find(keys.begin(), keys.end(), r->key) == keys.end())
             keys.push_back(r->key);
@@ -46,32 +43,19 @@ QString headingOf(const SheetRecord &r, const QStringList &lines)
 
 } // namespace
 
-namespace {
-bool g_made = false;
-}
-
-const Catalogue &Catalogue::instance()
+Catalogue::Catalogue(const BracketOrder &bracketOrder)
 {
-    static const Catalogue catalogue;
-    g_made = true;
-    return catalogue;
-}
-
-bool Catalogue::isMade() { return g_made; }
-
-Catalogue::Catalogue()
-{
-    addSheets();
+    addSheets(bracketOrder);
     addGroupTexts();
     addHistoryTables();
     m_index.finish();
 }
 
 // Every line of each sheet as the match sheet window shows it.
-void Catalogue::addSheets()
+void Catalogue::addSheets(const BracketOrder &bracketOrder)
 {
     for (const Edition &e : editions()) {
-        for (const int key : sheetKeys(e)) {
+        for (const int key : sheetKeys(e, bracketOrder)) {
             const SheetRecord *r = findSheet(e.number, key);
             if (!r)
                 continue;
