@@ -1,5 +1,5 @@
-#include "core/start.h"
 #include "ui/commandline.h"
+#include "ui/start.h"
 
 #include <QApplication>
 

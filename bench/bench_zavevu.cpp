@@ -16,14 +16,14 @@
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"
-#include "core/start.h"
 #include "core/svgraster.h"
 #include "core/windows.h"
 #include "tests/residentmemory.h"
 #include "ui/bracket/layout.h"
-#include "ui/search/catalogue.h"
+#include "ui/search/programcatalogue.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QApplication>
@@ -473,7 +473,7 @@ void BenchZavevu::searchIndexFirst()
     QBENCHMARK_ONCE {
         QElapsedTimer timer;
         timer.start();
-        QVERIFY(search::Catalogue::instance().index().placeCount() > 0);
+        QVERIFY(search::programCatalogue().index().placeCount() > 0);
         ns = timer.nsecsElapsed();
     }
     record(ns);
@@ -481,12 +481,12 @@ void BenchZavevu::searchIndexFirst()
 
 void BenchZavevu::searchIndexAgain()
 {
-    search::Catalogue::instance();
+    search::programCatalogue();
     qint64 ns = 0;
     QBENCHMARK_ONCE {
         QElapsedTimer timer;
         timer.start();
-        const search::Catalogue fresh;
+        const search::Catalogue fresh(search::bracketReadingOrder);
         ns = timer.nsecsElapsed();
         QVERIFY(fresh.index().placeCount() > 0);
     }
@@ -509,7 +509,7 @@ void BenchZavevu::searchQuery_data() { addQueryRows(); }
 void BenchZavevu::searchQuery()
 {
     QFETCH(QString, query);
-    const search::Index &index = search::Catalogue::instance().index();
+    const search::Index &index = search::programCatalogue().index();
     qint64 ns = 0;
     QBENCHMARK_ONCE {
         QElapsedTimer timer;
@@ -533,7 +533,7 @@ void BenchZavevu::searchTyping()
     settle();
     QWidget *window = windows::find(QStringLiteral("frmBuscar"));
     QVERIFY(window && window->isVisible());
-    search::Catalogue::instance();
+    search::programCatalogue();
     auto *field = child<QLineEdit>(window, QStringLiteral("txtBuscar"));
     QVERIFY(field && field->hasFocus());
     QBENCHMARK_ONCE {

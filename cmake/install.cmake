@@ -24,7 +24,7 @@ endforeach()
 add_custom_target(zavevu_icons ALL DEPENDS ${icon_pngs})
 
 set(CPACK_PACKAGE_CONTACT "Irval Teskev <zavevu@irvalteskev.example>")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Consulta de los Mundiales de fútbol de 1930 a 2006")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Consulta de los Mundiales de fútbol desde 1930")
 
 # The manual page, made from the program's own --help, and the changelog of
 # releases; both compressed as Debian wants them, without the name and time

@@ -10,6 +10,7 @@ file(GLOB ZAVEVU_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_CURRENT_SOURCE_DIR}/content/brackets/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/content/search/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/content/search/*.h
+  ${CMAKE_CURRENT_SOURCE_DIR}/content/tournaments/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h
   ${CMAKE_CURRENT_SOURCE_DIR}/ui/*/*.cpp

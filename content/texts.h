@@ -9,8 +9,8 @@ namespace zavevu {
 // core/editions.h); empty for a frame that no edition has.
 QString firstRoundText(int frame);
 
-// The history table stored under this id (the tournaments menu names the
-// ids); empty for an id with none.
+// The history table stored under this id (content/tournaments/list.h names
+// the ids); empty for an id with none.
 QString historyTable(int id);
 
 } // namespace zavevu

@@ -31,7 +31,8 @@ QString sourcePath(const QString &id)
         const int n = id.mid(7).toInt(&ok);
         if (!ok)
             return {};
-        // Mascots are numbered 2..98, posters 1930..2006: the ranges never meet.
+        // Mascots are numbered 2..98, posters by their year from 1930: the ranges
+        // never meet.
         path = n >= 1930 ? QStringLiteral(":/resources/posters/%1.svg").arg(n)
                          : QStringLiteral(":/resources/mascots/%1.svg").arg(n);
     }

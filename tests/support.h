@@ -4,11 +4,11 @@
 // every test from a program with no window open.
 #include "core/editions.h"
 #include "core/module1.h"
-#include "core/start.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/picturebox.h"
 #include "core/windows.h"
 #include "ui/registerwindows.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QAbstractButton>

@@ -4,8 +4,8 @@
 // also in the sanitizer build.
 #include "support.h"
 
-#include "core/start.h"
 #include "ui/front/about.h"
+#include "ui/start.h"
 
 #include <QMessageBox>
 #include <QPointer>

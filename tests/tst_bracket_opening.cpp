@@ -3,7 +3,7 @@
 #include "support.h"
 
 #include "core/editions.h"
-#include "core/start.h"
+#include "ui/start.h"
 
 using namespace testing;
 using namespace zavevu;

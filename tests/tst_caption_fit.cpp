@@ -9,9 +9,9 @@
 // 1x, and with fonts and hinting other than the build machine's.
 #include "support.h"
 
-#include "core/start.h"
 #include "core/widgets/clicklabel.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,8 @@
 // The program started from a terminal: its answers to --help and --version,
 // to an unknown option, and to the lack of any display, each with its exit
 // status and never with a signal.
+#include "core/editions.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTest>
@@ -12,6 +14,7 @@ private slots:
     void answers();
     void unknownOptionIsShownSafely_data();
     void unknownOptionIsShownSafely();
+    void helpSpansTheCatalogue();
 };
 
 namespace {
@@ -124,6 +127,20 @@ void CommandLine::unknownOptionIsShownSafely()
     for (const QChar c : r.err)
         QVERIFY2(c == QLatin1Char('\n') || (c.category() != QChar::Other_Control && c.category() != QChar::Other_Format),
                  qPrintable(QStringLiteral("U+%1 in the error").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+}
+
+// The help names the years of the first and last World Cups the program
+// holds, and an unknown option is followed by that same help.
+void CommandLine::helpSpansTheCatalogue()
+{
+    const Run help = run({QStringLiteral("--help")});
+    QCOMPARE(help.status, 0);
+    const QString years = QStringLiteral("de los Mundiales de fútbol de %1 a %2 y de\n")
+                                  .arg(zavevu::kEditions.front().year)
+                                  .arg(zavevu::kEditions.back().year);
+    QVERIFY2(help.out.contains(years), qPrintable(help.out));
+    const Run unknown = run({QStringLiteral("--bogus")});
+    QCOMPARE(unknown.err, QStringLiteral("zavevu: opción desconocida: «--bogus»\n\n") + help.out);
 }
 
 QTEST_GUILESS_MAIN(CommandLine)

@@ -6,9 +6,9 @@
 #include "core/editions.h"
 #include "core/fontwarmup.h"
 #include "core/module1.h"
-#include "core/start.h"
 #include "core/windows.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QAbstractButton>

@@ -1,10 +1,12 @@
-// Checks the nine history tables of the other tournaments (string ids 183 to
-// 191): the layout of every table, the Recopa table word for word, and the
+// Checks the history tables of the other tournaments (the ids of
+// content/tournaments/list.h): the layout of every table, the Recopa table word for word, and the
 // finals of the national-team tables against the public-domain record in
 // reference/international and reference/euro.
 
 #include "content/texts.h"
+#include "content/tournaments/list.h"
 
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -390,6 +392,7 @@ private slots:
     void olympicFinals_data();
     void olympicFinals();
     void idsWithoutTable();
+    void everyTableIsListed();
 
 private:
     static void addNationalRows(bool withResult);
@@ -710,6 +713,18 @@ void HistoryTables::idsWithoutTable()
 {
     for (int id : {-1, 0, 182, 192, 1954})
         QVERIFY2(zavevu::historyTable(id).isEmpty(), qPrintable(QString::number(id)));
+}
+
+// The program carries a table for each tournament of the list and no other:
+// a table added without its tournament, or a tournament without its table,
+// fails.
+void HistoryTables::everyTableIsListed()
+{
+    QStringList listed;
+    for (const zavevu::Tournament &t : zavevu::kTournaments)
+        listed << QStringLiteral("%1.txt").arg(t.table);
+    listed.sort();
+    QCOMPARE(QDir(QStringLiteral(":/content/tournaments")).entryList(QDir::Files, QDir::Name), listed);
 }
 
 QTEST_GUILESS_MAIN(HistoryTables)

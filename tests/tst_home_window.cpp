@@ -2,12 +2,12 @@
 // through the stacking order, the about box and the web link.
 #include "support.h"
 
-#include "core/start.h"
 #include "core/twips.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowkinds.h"
 #include "ui/front/about.h"
 #include "ui/front/homecontrols.h"
+#include "ui/start.h"
 
 #include <QDesktopServices>
 #include <QStyleHints>

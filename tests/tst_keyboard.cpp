@@ -5,10 +5,10 @@
 #include "support.h"
 
 #include "core/editions.h"
-#include "core/start.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/picturebox.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/historywindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -91,6 +91,7 @@ private slots:
     void bracketTabOrder();
     void homeTabFollowsTheRingOfFlags();
     void summaryTabReadsRowByRow();
+    void menuTabReadsRowByRow();
     void keyDoesWhatAClickDoes_data();
     void keyDoesWhatAClickDoes();
     void focusRingShowsOnTheControl_data();
@@ -212,6 +213,27 @@ void Keyboard::summaryTabReadsRowByRow()
         visited << nameOf(summary->focusWidget());
     }
     QCOMPARE(visited, turnedTo(order, 1));
+}
+
+// The menu's captions stand in two columns; Tab reads them row by row, left
+// to right, and round to the first.
+void Keyboard::menuTabReadsRowByRow()
+{
+    QWidget *menu = openWindow(kTournaments);
+    const QStringList order{"Label1", "Label7", "Label3", "Label6", "Label2", "Label8", "Label4", "Label9", "Label5"};
+    QCOMPARE(nameOf(menu->focusWidget()), order.first());
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        press(menu, Qt::Key_Tab);
+        visited << nameOf(menu->focusWidget());
+    }
+    QCOMPARE(visited, turnedTo(order, 1));
+    QStringList backward;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        press(menu, Qt::Key_Backtab);
+        backward.prepend(nameOf(menu->focusWidget()));
+    }
+    QCOMPARE(backward, order);
 }
 
 void Keyboard::keyDoesWhatAClickDoes_data()
@@ -406,7 +428,7 @@ void Keyboard::everyClickableControlIsNamedAndReachable()
     openFirstRound();
     QVERIFY2((problem = walk(window(QStringLiteral("frmMundial")))).isEmpty(), qPrintable(problem));
     QVERIFY2((problem = walk(openWindow(kTournaments))).isEmpty(), qPrintable(problem));
-    openHistory(183, QStringLiteral("COPA INTERCONTINENTAL (Europea - Sudamericana de Clubes)"));
+    openHistory(183);
     QVERIFY2((problem = walk(window(QStringLiteral("frmLigas")))).isEmpty(), qPrintable(problem));
 
     // Every window of the program was walked.

@@ -11,8 +11,8 @@
 #include "residentmemory.h"
 #include "support.h"
 
-#include "core/start.h"
 #include "ui/front/about.h"
+#include "ui/start.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>

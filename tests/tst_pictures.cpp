@@ -5,9 +5,9 @@
 
 #include "core/editions.h"
 #include "core/pictures.h"
-#include "core/start.h"
 #include "core/svgraster.h"
 #include "ui/bracket/layout.h"
+#include "ui/start.h"
 
 #include <QFile>
 #include <QHash>

@@ -2,16 +2,21 @@
 // program's own content and in what order, and that no input makes it fail.
 // The expected results of the content queries were read off the sheet
 // files, the group texts and the tables, not worked out from the code.
+#include "content/search/fitline.h"
 #include "content/search/searchindex.h"
 #include "content/search/words.h"
 #include "content/sheets.h"
-#include "ui/search/catalogue.h"
-#include "ui/search/fitline.h"
+#include "content/tournaments/list.h"
+#include "core/editions.h"
+#include "ui/search/programcatalogue.h"
 #include "ui/search/resultsmodel.h"
 
+#include <QMap>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QtTest>
+
+#include <algorithm>
 
 using namespace zavevu;
 using namespace zavevu::search;
@@ -63,6 +68,7 @@ private slots:
     void contentQueries();
     void resultsFollowTheProgramsOrder();
     void everySheetIsSearchedOnce();
+    void sheetsTakeTheBracketOrderGiven();
 
     void badInputNeverFails_data();
     void badInputNeverFails();
@@ -281,7 +287,7 @@ void SearchIndexTest::contentQueries()
     QFETCH(QStringList, among);
     QFETCH(QStringList, absent);
     QFETCH(QString, counted);
-    const Index &index = Catalogue::instance().index();
+    const Index &index = programCatalogue().index();
     const QStringList results = resultsOf(index, query);
     if (total >= 0)
         QVERIFY2(results.size() == total,
@@ -301,7 +307,7 @@ void SearchIndexTest::contentQueries()
 // texts by edition, then the tables as the menu reads them.
 void SearchIndexTest::resultsFollowTheProgramsOrder()
 {
-    const Catalogue &catalogue = Catalogue::instance();
+    const Catalogue &catalogue = programCatalogue();
     const Index::Answer answer = catalogue.index().find(QStringLiteral("1986"), 1000);
     QList<int> keys, tables;
     QList<Target::Kind> kinds;
@@ -316,9 +322,10 @@ void SearchIndexTest::resultsFollowTheProgramsOrder()
     }
     QCOMPARE(kinds, (QList<Target::Kind>{Target::Kind::Sheet, Target::Kind::FirstRound, Target::Kind::History}));
     QCOMPARE(keys, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 14, 98, 100}));
-    // Intercontinental, Eurocopa, Libertadores, Copa América, Champions League,
-    // Olympic Games, Sudamericana, Supercopa, Recopa: the rows of 1986.
-    QList<int> menuOrder{183, 188, 184, 189, 185, 190, 186, 191, 187};
+    // The rows of 1986, table by table as the menu reads them.
+    QList<int> menuOrder;
+    for (const Tournament &tournament : kTournaments)
+        menuOrder << tournament.table;
     QVERIFY(!tables.isEmpty());
     for (qsizetype i = 1; i < tables.size(); ++i)
         QVERIFY(menuOrder.indexOf(tables[i - 1]) < menuOrder.indexOf(tables[i]));
@@ -326,7 +333,7 @@ void SearchIndexTest::resultsFollowTheProgramsOrder()
 
 void SearchIndexTest::everySheetIsSearchedOnce()
 {
-    const Catalogue &catalogue = Catalogue::instance();
+    const Catalogue &catalogue = programCatalogue();
     QSet<QPair<int, int>> sheets;
     int sheetPlaces = 0;
     for (int p = 0; p < catalogue.index().placeCount(); ++p) {
@@ -339,6 +346,30 @@ void SearchIndexTest::everySheetIsSearchedOnce()
     QCOMPARE(sheetPlaces, int(allSheets().size()));
     for (const SheetRecord *r : allSheets())
         QVERIFY(sheets.contains({r->edition, r->key}));
+}
+
+// The windows give the catalogue the order of a bracket's balls: those keys
+// come first, in that order, then the edition's other sheets by key, each
+// sheet once; an edition given none is listed by key.
+void SearchIndexTest::sheetsTakeTheBracketOrderGiven()
+{
+    const Catalogue catalogue([](const Edition &e) {
+        return e.year == 1986 ? std::vector<int>{15, 14, 0} : std::vector<int>{};
+    });
+    QMap<int, QList<int>> keysByYear;
+    for (int p = 0; p < catalogue.index().placeCount(); ++p) {
+        const Target &t = catalogue.target(p);
+        if (t.kind == Target::Kind::Sheet)
+            keysByYear[edition(t.edition)->year] << t.key;
+    }
+    const QList<int> of1986 = keysByYear.value(1986);
+    QCOMPARE(of1986.mid(0, 3), (QList<int>{15, 14, 0}));
+    QCOMPARE(of1986.size(), 18);
+    QVERIFY(std::is_sorted(of1986.begin() + 3, of1986.end()));
+    QCOMPARE(of1986.count(14), 1);
+    const QList<int> of1970 = keysByYear.value(1970);
+    QVERIFY(!of1970.isEmpty());
+    QVERIFY(std::is_sorted(of1970.begin(), of1970.end()));
 }
 
 void SearchIndexTest::badInputNeverFails_data()
@@ -369,7 +400,7 @@ void SearchIndexTest::badInputNeverFails()
 {
     QFETCH(QString, query);
     QFETCH(bool, hasWords);
-    const Index &index = Catalogue::instance().index();
+    const Index &index = programCatalogue().index();
     const Index::Answer answer = index.find(query, ResultsModel::kShownAtMost);
     QVERIFY(answer.total >= 0);
     QVERIFY(qsizetype(answer.hits.size()) <= std::min(answer.total, qsizetype(ResultsModel::kShownAtMost)));

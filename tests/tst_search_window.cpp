@@ -6,11 +6,11 @@
 
 #include "content/sheets.h"
 #include "content/texts.h"
-#include "core/start.h"
 #include "core/widgets/picturebox.h"
-#include "ui/search/catalogue.h"
+#include "ui/search/programcatalogue.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QAbstractItemView>
@@ -32,7 +32,7 @@ namespace {
 // tst_search_index checks against the content).
 qsizetype resultsInContent(const QString &query)
 {
-    return search::Catalogue::instance().index().find(query, 1).total;
+    return search::programCatalogue().index().find(query, 1).total;
 }
 
 const QString kDash = QStringLiteral(" — ");
@@ -129,12 +129,12 @@ void SearchWindowTest::startUpMakesNoIndex()
     QWidget *home = start();
     QVERIFY(QTest::qWaitForWindowExposed(home));
     QTest::qWait(200);
-    QVERIFY(!search::Catalogue::isMade());
+    QVERIFY(!search::programCatalogueMade());
     // Opening the window does not wait for it either; it is made just after.
     openSearch();
-    QVERIFY(!search::Catalogue::isMade());
+    QVERIFY(!search::programCatalogueMade());
     QVERIFY(QTest::qWaitForWindowExposed(searchWindow()));
-    QTRY_VERIFY(search::Catalogue::isMade());
+    QTRY_VERIFY(search::programCatalogueMade());
 }
 
 void SearchWindowTest::opensEmptyWithAHint()

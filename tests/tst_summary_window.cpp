@@ -3,8 +3,8 @@
 #include "support.h"
 
 #include "core/editions.h"
-#include "core/start.h"
 #include "core/twips.h"
+#include "ui/start.h"
 
 using namespace testing;
 using namespace zavevu;

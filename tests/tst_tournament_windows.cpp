@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "content/texts.h"
+#include "content/tournaments/list.h"
 #include "core/module1.h"
 #include "core/windows.h"
 #include "ui/registerwindows.h"
@@ -146,13 +147,13 @@ void TournamentWindowsTest::secondLabelReplacesTable()
     QCOMPARE(windows::find(kHistory), history.data());
 }
 
-// The nine captions open nine different tables and titles between them, and
-// each caption can be reached and named without a mouse.
+// Each caption opens a table and a title of its own, those the tournaments
+// list gives it, and each caption can be reached and named without a mouse.
 void TournamentWindowsTest::everyLabelHasItsOwnTable()
 {
     openTournamentsMenu();
     QSet<QString> tables, titles;
-    for (int i = 1; i <= 9; ++i) {
+    for (int i = 1; i <= int(kTournaments.size()); ++i) {
         QLabel *entry = menuLabel(QStringLiteral("Label%1").arg(i));
         QVERIFY(entry);
         QCOMPARE(entry->accessibleName(), entry->text());
@@ -164,10 +165,12 @@ void TournamentWindowsTest::everyLabelHasItsOwnTable()
         tables << shown;
         titles << windows::find(kHistory)->windowTitle();
     }
-    QCOMPARE(tables.size(), 9);
-    QCOMPARE(titles.size(), 9);
-    for (int id = 183; id <= 191; ++id)
-        QVERIFY2(tables.contains(historyTable(id)), qPrintable(QString::number(id)));
+    QCOMPARE(tables.size(), qsizetype(kTournaments.size()));
+    QCOMPARE(titles.size(), qsizetype(kTournaments.size()));
+    for (const Tournament &t : kTournaments) {
+        QVERIFY2(tables.contains(historyTable(t.table)), qPrintable(QString::number(t.table)));
+        QVERIFY2(titles.contains(QString::fromUtf8(t.title)), t.title);
+    }
 }
 
 void TournamentWindowsTest::closingOneClosesThePair_data()

@@ -62,7 +62,7 @@ QWidget *openKind(const QString &kind)
         QApplication::processEvents();
         return window(QStringLiteral("frmMundial"));
     } else if (kind == QLatin1String("history")) {
-        openHistory(183, QStringLiteral("COPA INTERCONTINENTAL (Europea - Sudamericana de Clubes)"));
+        openHistory(183);
         QApplication::processEvents();
         return window(QStringLiteral("frmLigas"));
     } else if (kind == QLatin1String("summary")) {

@@ -1,5 +1,7 @@
 #include "ui/commandline.h"
 
+#include "core/editions.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -22,17 +24,25 @@ const char kVersion[] =
     "zavevu 1.0.0.1 (Version 1.05)\n"
     "Zivazo - VARNO'S SOCCER: los Mundiales de fútbol 1930-2006\n";
 
-const char kHelp[] =
-    "Uso: zavevu [opción]\n"
-    "\n"
-    "Consulta, en castellano, de los Mundiales de fútbol de 1930 a 2006 y de\n"
-    "otros nueve torneos internacionales. Sin opciones abre la ventana principal.\n"
-    "\n"
-    "Opciones:\n"
-    "  --version         muestra la versión y termina\n"
-    "  --help            muestra esta ayuda y termina\n"
-    "  --startup-probe   abre la ventana principal y termina al mostrarla\n"
-    "                    (para medir el arranque)\n";
+// The years are the first and last editions of the catalogue, so that the
+// help stays true when an edition is added.
+QByteArray helpText()
+{
+    return QStringLiteral(
+               "Uso: zavevu [opción]\n"
+               "\n"
+               "Consulta, en castellano, de los Mundiales de fútbol de %1 a %2 y de\n"
+               "otros nueve torneos internacionales. Sin opciones abre la ventana principal.\n"
+               "\n"
+               "Opciones:\n"
+               "  --version         muestra la versión y termina\n"
+               "  --help            muestra esta ayuda y termina\n"
+               "  --startup-probe   abre la ventana principal y termina al mostrarla\n"
+               "                    (para medir el arranque)\n")
+        .arg(kEditions.front().year)
+        .arg(kEditions.back().year)
+        .toUtf8();
+}
 
 const char kNoDisplay[] =
     "zavevu: no se encontró ninguna pantalla gráfica; abra el programa desde el escritorio "
@@ -202,7 +212,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
             return 0;
         }
         if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, stdout);
+            std::fputs(helpText().constData(), stdout);
             return 0;
         }
         if (arg == "--startup-probe")
@@ -222,7 +232,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
             continue;
         }
         std::fprintf(stderr, "zavevu: opción desconocida: «%s»\n\n%s",
-                     shownArgument(argv[i]).toLocal8Bit().constData(), kHelp);
+                     shownArgument(argv[i]).toLocal8Bit().constData(), helpText().constData());
         return 2;
     }
     if (!hasDisplay(platformGiven)) {

@@ -1,4 +1,4 @@
-#include "core/start.h"
+#include "ui/start.h"
 
 #include "core/fontwarmup.h"
 #include "core/windows.h"

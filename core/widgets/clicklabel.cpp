@@ -46,7 +46,7 @@ void ClickLabel::setAnchor(Anchor anchor)
 // making it (at polish time, when the focus comes in, and when the text is
 // set on a focusable label: the three places below) and paints its caption
 // where the document would: a window then lays out no document per
-// focusable label (eighteen in the summary table), and the main window's web
+// focusable label (one a row in the summary table), and the main window's web
 // address no longer loads the application's default font for a document at
 // start-up.
 void ClickLabel::setText(const QString &text)

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes map.svg, the picture of the main window: eighteen host flags in a
-ring round the trophy, in a night stadium.
+"""Writes map.svg, the picture of the main window: the host flags, one per
+World Cup, in a ring round the trophy, in a night stadium.
 
 How to run (Python 3.8+, standard library only), from the repository root:
 

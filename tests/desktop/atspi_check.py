@@ -239,7 +239,7 @@ def run(zavevu):
     app = wait_for("zavevu to register with the accessibility registry", registered)
     home = wait_for("the main window", lambda: frame_named(app, "VARNO'S SOCCER"))
 
-    # The main window: 18 flags, trophy, web address, globe, two "OTROS
+    # The main window: a flag per edition, trophy, web address, globe, two "OTROS
     # TORNEOS", close, the search lens; each flag once, the captions over the
     # map not again.
     check_controls(home, home_focusable_count())

@@ -4,8 +4,8 @@
 // the clipboard, whatever selects it.
 #include "../support.h"
 
-#include "core/start.h"
 #include "ui/search/searchwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QClipboard>

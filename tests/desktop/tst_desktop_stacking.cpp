@@ -7,8 +7,8 @@
 #include "../support.h"
 #include "x11.h"
 
-#include "core/start.h"
 #include "ui/search/searchwindow.h"
+#include "ui/start.h"
 
 #include <QProcess>
 

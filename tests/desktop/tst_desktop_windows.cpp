@@ -5,8 +5,8 @@
 // main window through the window manager ends the program.
 #include "../support.h"
 
-#include "core/start.h"
 #include "core/twips.h"
+#include "ui/start.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -4,11 +4,12 @@
 
 #include "content/sheets.h"
 #include "content/texts.h"
+#include "content/tournaments/list.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
-#include "ui/search/catalogue.h"
+#include "ui/search/programcatalogue.h"
 #include "ui/search/resultsmodel.h"
 
 #include <QAbstractItemView>
@@ -141,7 +142,7 @@ private:
             return;
         }
         const QString query = field->text();
-        const Index &index = Catalogue::instance().index();
+        const Index &index = programCatalogue().index();
         const Index::Answer answer =
             query.trimmed().isEmpty() ? Index::Answer{} : index.find(query, ResultsModel::kShownAtMost);
         const QAbstractItemModel *model = list->model();
@@ -238,8 +239,8 @@ private:
 
     static bool isHistoryTable(const QString &text)
     {
-        for (int id = 183; id <= 191; ++id)
-            if (text == zavevu::historyTable(id))
+        for (const zavevu::Tournament &t : zavevu::kTournaments)
+            if (text == zavevu::historyTable(t.table))
                 return true;
         return false;
     }

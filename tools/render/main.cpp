@@ -9,10 +9,10 @@
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"
-#include "core/start.h"
 #include "core/windows.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
+#include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QApplication>

@@ -3,8 +3,8 @@
 // the program draws it, and its pixels written as they lie (RGB888, row
 // after row, each row as QImage keeps it: padded to a multiple of 4 bytes).
 //   windowpicture FILE RATIO     the window at a pixel ratio into FILE
-#include "core/start.h"
 #include "core/widgets/wholepicture.h"
+#include "ui/start.h"
 
 #include <QApplication>
 #include <QFile>

@@ -90,7 +90,7 @@ constexpr Align C = Align::Centre;
 } // namespace shorthand
 
 // The six layouts, each in the file of its window's name.
-const Layout &frmFinalesLayout(); // the round of 16: 1934, 1938, 1986 to 2006
+const Layout &frmFinalesLayout(); // the round of 16: 1934, 1938, from 1986 on
 const Layout &frm1930Layout();
 const Layout &frm1950Layout();
 const Layout &frm545862Layout();  // the quarter-finals: 1954 to 1970

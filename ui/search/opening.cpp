@@ -1,10 +1,10 @@
 #include "ui/search/opening.h"
 
+#include "content/search/catalogue.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/widgets/readonlytextview.h"
 #include "core/windows.h"
-#include "ui/search/catalogue.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/historywindow.h"
 #include "ui/tournaments/tournaments.h"
@@ -90,7 +90,7 @@ void openGroupLine(const Target &t)
 
 void openTableRow(const Target &t)
 {
-    openHistory(t.table, t.title);
+    openHistory(t.table);
     if (QWidget *window = windows::find(QStringLiteral("frmLigas")))
         scrollTo(window->findChild<QTextEdit *>(QStringLiteral("Text1")), t.line, t.line);
 }

@@ -1,6 +1,6 @@
 #include "ui/search/resultdelegate.h"
 
-#include "ui/search/fitline.h"
+#include "content/search/fitline.h"
 #include "ui/search/resultsmodel.h"
 
 #include <QPainter>

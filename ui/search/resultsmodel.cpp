@@ -1,6 +1,6 @@
 #include "ui/search/resultsmodel.h"
 
-#include "ui/search/catalogue.h"
+#include "ui/search/programcatalogue.h"
 
 namespace zavevu::search {
 
@@ -40,7 +40,7 @@ void ResultsModel::setQuery(const QString &query)
     beginResetModel();
     m_query = query;
     m_answer = query.trimmed().isEmpty() ? Index::Answer{}
-                                         : Catalogue::instance().index().find(query, kShownAtMost);
+                                         : programCatalogue().index().find(query, kShownAtMost);
     endResetModel();
 }
 
@@ -54,7 +54,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
-        return Catalogue::instance().index().resultText(m_answer.hits[size_t(index.row())]);
+        return programCatalogue().index().resultText(m_answer.hits[size_t(index.row())]);
     return {};
 }
 
@@ -67,14 +67,14 @@ int ResultsModel::lineStart(int row) const
 {
     if (row < 0 || row >= rowCount())
         return 0;
-    return Catalogue::instance().index().lineStart(m_answer.hits[size_t(row)]);
+    return programCatalogue().index().lineStart(m_answer.hits[size_t(row)]);
 }
 
 const Target *ResultsModel::target(int row) const
 {
     if (row < 0 || row >= rowCount())
         return nullptr;
-    return &Catalogue::instance().target(m_answer.hits[size_t(row)].place);
+    return &programCatalogue().target(m_answer.hits[size_t(row)].place);
 }
 
 } // namespace zavevu::search

@@ -6,8 +6,8 @@
 #include "core/widgets/programwindow.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
-#include "ui/search/catalogue.h"
 #include "ui/search/opening.h"
+#include "ui/search/programcatalogue.h"
 #include "ui/search/resultdelegate.h"
 #include "ui/search/resultslist.h"
 #include "ui/search/resultsmodel.h"
@@ -100,7 +100,7 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_indexAsked) {
             m_indexAsked = true;
-            QTimer::singleShot(kIndexDelayMs, this, [] { search::Catalogue::instance(); });
+            QTimer::singleShot(kIndexDelayMs, this, [] { search::programCatalogue(); });
         }
         return QWidget::event(event);
     }

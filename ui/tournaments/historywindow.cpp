@@ -1,6 +1,7 @@
 #include "ui/tournaments/historywindow.h"
 
 #include "content/texts.h"
+#include "content/tournaments/list.h"
 #include "core/fonts.h"
 #include "core/twips.h"
 #include "core/widgets/readonlytextview.h"
@@ -47,14 +48,17 @@ void HistoryWindow::closeEvent(QCloseEvent *event)
     closePartner(QStringLiteral("frmTorneos"));
 }
 
-void openHistory(int table, const QString &title)
+void openHistory(int table)
 {
+    const Tournament *tournament = tournamentWithTable(table);
+    if (!tournament)
+        return;
     const QString text = historyTable(table); // already with CR LF line ends
     auto *window = qobject_cast<HistoryWindow *>(windows::load(QStringLiteral("frmLigas")));
     if (!window)
         return;
     windows::showInFront(window);
-    window->showTable(title, text);
+    window->showTable(QString::fromUtf8(tournament->title), text);
 }
 
 void closePartner(const QString &name)

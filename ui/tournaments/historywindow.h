@@ -26,8 +26,9 @@ private:
 };
 
 // The history opening of a menu label: shows the window (an open one is
-// reused), then gives it the table's title and text.
-void openHistory(int table, const QString &title);
+// reused), then gives it the title and text of the tournament with this
+// table (content/tournaments/list.h). An id no tournament has opens nothing.
+void openHistory(int table);
 
 // Closes the window of that name if it is open. A window on its way out is no
 // longer open, so two windows that close each other do it once.

@@ -1,5 +1,6 @@
 #include "ui/tournaments/tournamentsmenu.h"
 
+#include "content/tournaments/list.h"
 #include "core/fonts.h"
 #include "core/twips.h"
 #include "core/widgets/clicklabel.h"
@@ -7,6 +8,7 @@
 #include "ui/tournaments/historywindow.h"
 
 #include <QCloseEvent>
+#include <QHash>
 
 #include <array>
 
@@ -14,37 +16,42 @@ namespace zavevu {
 
 namespace {
 
+// The menu's geometry: which label shows which tournament, and where. The
+// words and the order they are read in are the tournaments list's.
 struct MenuEntry {
     const char *name;
-    const char *caption;
     TwipsRect rect;
-    int table; // history table id; not in label order
-    const char *title;
+    int table; // the tournament's history table
 };
 
 constexpr auto kEntries = std::to_array<MenuEntry>({
-    {"Label1", "COPA INTERCONTINENTAL DE CLUBES EUROPEA - SUDAMERICANA", {180, 240, 4275, 525}, 183,
-     "COPA INTERCONTINENTAL (Europea - Sudamericana de Clubes)"},
-    {"Label2", "COPA UEFA CHAMPIONS LEAGUE CAMPEONES EUROPEOS DE CLUBES", {150, 1530, 4275, 525}, 185,
-     "UEFA CHAMPIONS LEAGUE (Liga de Campeones de Clubes de Europa)"},
-    {"Label3", "COPA LIBERTADORES DE AMERICA", {180, 990, 4275, 375}, 184,
-     "COPA LIBERTADORES DE AMERICA"},
-    {"Label4", "COPA SUDAMERICANA DE CLUBES", {180, 2310, 4275, 435}, 186,
-     "COPA SUDAMERICANA (de Clubes)"},
-    {"Label5", "RECOPA SUDAMERICANA DE CLUBES", {210, 2850, 4275, 405}, 187,
-     "RECOPA SUDAMERICANA (de Clubes)"},
-    {"Label6", "COPA AMERICA DE PAISES", {3990, 990, 4215, 375}, 189,
-     "COPA AMERICA (Copa Sudamericana de Naciones)"},
-    {"Label7", "  COPA DE NACIONES EUROPEAS EUROCOPA", {3930, 240, 4215, 525}, 188,
-     "EUROCOPA (Copa de Naciones Europeas)"},
-    {"Label8", "HISTORIAL DE MEDALLA JUEGOS OLIMPICOS", {4530, 1500, 3195, 525}, 190,
-     "OLIMPIADAS (Historial de Medallas)"},
-    {"Label9", "SUPERCOPA DE CLUBES DE AMERICA", {4860, 2310, 2475, 495}, 191,
-     "SUPERCOPA (De equipos Sudamericanos)"},
+    {"Label1", {180, 240, 4275, 525}, 183},
+    {"Label2", {150, 1530, 4275, 525}, 185},
+    {"Label3", {180, 990, 4275, 375}, 184},
+    {"Label4", {180, 2310, 4275, 435}, 186},
+    {"Label5", {210, 2850, 4275, 405}, 187},
+    {"Label6", {3990, 990, 4215, 375}, 189},
+    {"Label7", {3930, 240, 4215, 525}, 188},
+    {"Label8", {4530, 1500, 3195, 525}, 190},
+    {"Label9", {4860, 2310, 2475, 495}, 191},
 });
 
-// The Tab key walks the captions as they are read: row by row, left to right.
-constexpr std::array<int, kEntries.size()> kReadingOrder = {0, 6, 2, 5, 1, 7, 3, 8, 4};
+// A tournament added to the list without a place on the menu, or a label
+// left for one taken out, stops the build here.
+constexpr bool everyTournamentHasOneLabel()
+{
+    if (kEntries.size() != kTournaments.size())
+        return false;
+    for (const Tournament &t : kTournaments) {
+        int labels = 0;
+        for (const MenuEntry &entry : kEntries)
+            labels += entry.table == t.table;
+        if (labels != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(everyTournamentHasOneLabel(), "the menu has one label for each tournament of the list");
 
 // Courier New advances a whole pixel a character on the desktop the design
 // was drawn on; with fractional advances "  COPA DE NACIONES EUROPEAS
@@ -53,6 +60,7 @@ QFont captionFont() { return designFont(Face::CourierNew, 9.75, Bold | WholePixe
 
 ClickLabel *makeEntry(const MenuEntry &entry, QWidget *menu)
 {
+    const Tournament &tournament = *tournamentWithTable(entry.table);
     auto *label = new ClickLabel(QString::fromLatin1(entry.name), menu);
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
@@ -60,27 +68,16 @@ ClickLabel *makeEntry(const MenuEntry &entry, QWidget *menu)
     label->setFont(captionFont());
     label->setTextColor(QColor(0, 255, 255));
     label->setCursor(Qt::PointingHandCursor);
-    label->setCaption(QString::fromUtf8(entry.caption));
+    label->setCaption(QString::fromUtf8(tournament.caption));
     label->setDesignRect(entry.rect);
     label->setFocusPolicy(Qt::TabFocus);
     label->setAccessibleName(label->text());
     const int table = entry.table;
-    const QString title = QString::fromUtf8(entry.title);
-    QObject::connect(label, &ClickLabel::clicked, menu, [table, title] { openHistory(table, title); });
+    QObject::connect(label, &ClickLabel::clicked, menu, [table] { openHistory(table); });
     return label;
 }
 
 } // namespace
-
-QList<MenuTable> menuTablesInReadingOrder()
-{
-    QList<MenuTable> out;
-    for (const int i : kReadingOrder) {
-        const MenuEntry &entry = kEntries[std::size_t(i)];
-        out << MenuTable{entry.table, QString::fromUtf8(entry.caption).simplified(), QString::fromUtf8(entry.title)};
-    }
-    return out;
-}
 
 TournamentsMenu::TournamentsMenu()
 {
@@ -89,11 +86,12 @@ TournamentsMenu::TournamentsMenu()
     setWindowTitle(QStringLiteral("TORNEOS INTERNACIONALES"));
     setBackground(this, QColor(64, 0, 64));
 
-    std::array<ClickLabel *, kEntries.size()> labels{};
-    for (std::size_t i = 0; i < kEntries.size(); ++i)
-        labels[i] = makeEntry(kEntries[i], this);
-    for (std::size_t i = 1; i < kReadingOrder.size(); ++i)
-        setTabOrder(labels[kReadingOrder[i - 1]], labels[kReadingOrder[i]]);
+    QHash<int, ClickLabel *> labelOfTable;
+    for (const MenuEntry &entry : kEntries)
+        labelOfTable.insert(entry.table, makeEntry(entry, this));
+    // Tab walks the captions as they are read, which is the list's order.
+    for (std::size_t i = 1; i < kTournaments.size(); ++i)
+        setTabOrder(labelOfTable.value(kTournaments[i - 1].table), labelOfTable.value(kTournaments[i].table));
 }
 
 void TournamentsMenu::closeEvent(QCloseEvent *event)

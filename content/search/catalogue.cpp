@@ -1,10 +1,9 @@
-#include "ui/search/catalogue.h"
+#include "content/search/catalogue.h"
 
 #include "content/sheets.h"
 #include "content/texts.h"
+#include "content/tournaments/list.h"
 #include "core/editions.h"
-#include "ui/bracket/readingorder.h"
-#include "ui/tournaments/tournamentsmenu.h"
 
 #include <algorithm>
 
@@ -21,11 +20,9 @@ bool hasWords(const QString &line)
 
 // The edition's sheet keys: its ball buttons as the bracket reads, then the
 // rest (the summary of the poster, the champion's globe) by key.
-std::vector<int> sheetKeys(const Edition &e)
+std::vector<int> sheetKeys(const Edition &e, const Catalogue::BracketOrder &bracketOrder)
 {
-    std::vector<int> keys;
-    if (const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow))
-        keys = bracket::ballKeysInReadingOrder(*layout);
+    std::vector<int> keys = bracketOrder(e);
     for (const SheetRecord *r : allSheets())
         if (r->edition == e.number && std::find(keys.begin(), keys.end(), r->key) == keys.end())
             keys.push_back(r->key);
@@ -46,32 +43,19 @@ QString headingOf(const SheetRecord &r, const QStringList &lines)
 
 } // namespace
 
-namespace {
-bool g_made = false;
-}
-
-const Catalogue &Catalogue::instance()
+Catalogue::Catalogue(const BracketOrder &bracketOrder)
 {
-    static const Catalogue catalogue;
-    g_made = true;
-    return catalogue;
-}
-
-bool Catalogue::isMade() { return g_made; }
-
-Catalogue::Catalogue()
-{
-    addSheets();
+    addSheets(bracketOrder);
     addGroupTexts();
     addHistoryTables();
     m_index.finish();
 }
 
 // Every line of each sheet as the match sheet window shows it.
-void Catalogue::addSheets()
+void Catalogue::addSheets(const BracketOrder &bracketOrder)
 {
     for (const Edition &e : editions()) {
-        for (const int key : sheetKeys(e)) {
+        for (const int key : sheetKeys(e, bracketOrder)) {
             const SheetRecord *r = findSheet(e.number, key);
             if (!r)
                 continue;
@@ -127,21 +111,21 @@ void Catalogue::addGroupTexts()
     }
 }
 
-// Every row of the nine tables, named as the menu names them.
+// Every row of the history tables, named as the menu names them.
 void Catalogue::addHistoryTables()
 {
-    for (const MenuTable &menu : menuTablesInReadingOrder()) {
-        const QStringList lines = historyTable(menu.table).split(kLineEnd);
+    for (const Tournament &tournament : kTournaments) {
+        const QString caption = QString::fromUtf8(tournament.caption).simplified();
+        const QStringList lines = historyTable(tournament.table).split(kLineEnd);
         for (int n = 0; n < lines.size(); ++n) {
             const QString shown = lines[n].simplified();
             if (!hasWords(shown))
                 continue;
-            m_index.addPlace(menu.caption);
+            m_index.addPlace(caption);
             m_index.addLine(shown);
             Target t;
             t.kind = Target::Kind::History;
-            t.table = menu.table;
-            t.title = menu.title;
+            t.table = tournament.table;
             t.line = n;
             m_targets.push_back(t);
         }

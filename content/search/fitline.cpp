@@ -1,4 +1,4 @@
-#include "ui/search/fitline.h"
+#include "content/search/fitline.h"
 
 #include <algorithm>
 

@@ -1,14 +1,17 @@
 #pragma once
 #include "content/search/searchindex.h"
 
-#include <QString>
-
+#include <functional>
 #include <vector>
 
 // What the search looks through, in the order its results are listed: the
 // match sheets by edition and by their place in the bracket, the group-stage
 // texts by edition and group, the history tables as the tournaments menu
-// reads them. Each place of the index knows what a result there opens.
+// reads them (content/tournaments/list.h). Each place of the index knows what a result there opens.
+namespace zavevu {
+struct Edition;
+}
+
 namespace zavevu::search {
 
 struct Target {
@@ -17,25 +20,24 @@ struct Target {
     int edition = 0;  // a sheet or a group text: the edition number
     int key = 0;      // a sheet: its key, as its ball button stores it
     int table = 0;    // a history table: its id
-    QString title;    // a history table: its window's title
     int line = 0;     // a group text or table: the line, from 0
     int groupLine = 0; // a group text: the line of its group's heading
 };
 
 class Catalogue {
 public:
-    // Made the first time it is asked for, never at start-up.
-    static const Catalogue &instance();
-    // Whether instance() has made it yet: start-up must not.
-    static bool isMade();
-    // A catalogue made anew (the benchmarks time it).
-    Catalogue();
+    // The sheet keys of an edition's ball buttons as a person reads its
+    // bracket, from the first round to the final. That order is the bracket
+    // window's geometry, which the windows know and content does not.
+    using BracketOrder = std::function<std::vector<int>(const Edition &)>;
+
+    explicit Catalogue(const BracketOrder &bracketOrder);
 
     const Index &index() const { return m_index; }
     const Target &target(int place) const { return m_targets[size_t(place)]; }
 
 private:
-    void addSheets();
+    void addSheets(const BracketOrder &bracketOrder);
     void addGroupTexts();
     void addHistoryTables();
 
