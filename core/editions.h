@@ -196,8 +196,37 @@ constexpr int kSummaryRowCount = catalogue::count(&Edition::hasSummaryRow);
 constexpr int kFirstRoundFrameCount = catalogue::count(&Edition::hasFirstRound);
 
 // The bracket windows, in the order the bracket opening closes them.
-constexpr std::array<const char *, 6> kBracketWindows = {
-    "frmFinales", "frm1930", "frm1950", "frm545862", "frm1974", "frm1982"};
+#define ZAVEVU_BRACKET_WINDOW(name) #name,
+inline constexpr auto kBracketWindows = std::to_array<const char *>({
+#include "core/bracketwindows.inc"
+});
+#undef ZAVEVU_BRACKET_WINDOW
+
+namespace catalogue {
+
+constexpr bool sameName(const char *a, const char *b)
+{
+    while (*a && *a == *b)
+        ++a, ++b;
+    return *a == *b;
+}
+
+// A window name nothing draws would open no bracket.
+constexpr bool everyBracketWindowKnown()
+{
+    for (const Edition &e : kEditions) {
+        bool known = false;
+        for (const char *name : kBracketWindows)
+            known = known || sameName(e.bracketWindow, name);
+        if (!known)
+            return false;
+    }
+    return true;
+}
+
+} // namespace catalogue
+
+static_assert(catalogue::everyBracketWindowKnown(), "each edition's bracketWindow is one of core/bracketwindows.inc");
 
 // The bracket window that the opening picks for an edition number. Any value
 // that is not one of the other five windows' editions falls to frmFinales.
