@@ -1,5 +1,6 @@
 #include "content/sheetparser.h"
 
+#include "content/contentlines.h"
 #include "core/editions.h"
 
 #include <algorithm>
@@ -108,14 +109,9 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
 {
     std::vector<SheetRecord> out;
     int edition = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int n = 0; n < lines.size(); ++n) {
-        QString line = lines[n];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-            continue;
+    for (const ContentLine &line : contentLines(text)) {
+        const QString &trimmed = line.text;
+        const int n = line.number - 1;
         const auto fail = [&](const QString &why) {
             if (errors)
                 *errors << QStringLiteral("%1:%2: %3").arg(source).arg(n + 1).arg(why);

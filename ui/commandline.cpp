@@ -1,5 +1,7 @@
 #include "ui/commandline.h"
 
+#include "core/version.h"
+
 #include <QApplication>
 #include <QByteArray>
 #include <QDir>
@@ -18,9 +20,8 @@ namespace zavevu {
 
 namespace {
 
-const char kVersion[] =
-    "zavevu 1.0.0.1 (Version 1.05)\n"
-    "Zivazo - VARNO'S SOCCER: los Mundiales de fútbol 1930-2006\n";
+// Under the line "zavevu <release> (<shown version>)".
+const char kProduct[] = "Zivazo - VARNO'S SOCCER: los Mundiales de fútbol 1930-2006\n";
 
 const char kHelp[] =
     "Uso: zavevu [opción]\n"
@@ -198,7 +199,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--version") {
-            std::fputs(kVersion, stdout);
+            std::printf("zavevu %s (%s)\n%s", version::kRelease, version::kShown, kProduct);
             return 0;
         }
         if (arg == "--help" || arg == "-h") {
