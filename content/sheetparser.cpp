@@ -111,10 +111,10 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
     int edition = 0;
     for (const ContentLine &line : contentLines(text)) {
         const QString &trimmed = line.text;
-        const int n = line.number - 1;
+        const int n = line.number;
         const auto fail = [&](const QString &why) {
             if (errors)
-                *errors << QStringLiteral("%1:%2: %3").arg(source).arg(n + 1).arg(why);
+                *errors << QStringLiteral("%1:%2: %3").arg(source).arg(n).arg(why);
         };
         const QStringList words = trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words[0] == QLatin1String("year")) {
@@ -127,7 +127,7 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
             SheetRecord r;
             bool keyOk = false;
             r.edition = edition;
-            r.line = n + 1;
+            r.line = n;
             r.key = words.size() == 3 ? words[1].toInt(&keyOk) : 0;
             if (!edition || !keyOk || !kindFromName(words.value(2), &r.kind)) {
                 fail(QStringLiteral("expected `sheet KEY KIND` after a year"));
@@ -142,7 +142,7 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
             continue;
         }
         out.back().fields.emplace_back(name, value);
-        out.back().fieldLines.push_back(n + 1);
+        out.back().fieldLines.push_back(n);
     }
     return out;
 }
