@@ -161,22 +161,31 @@ void HomeWindow::unreadableTable_data()
                                        "Label3(1)  hotspot  4860  990 2085 495\n"
                                        "Label3(0)  hotspot  3660  630 1275 855\n"
                                        "Label5(2)  caption  5535 1080 1095 195  2 ITALIA 1934\n"
-                                       "Label5(1)  caption  3720  720 1335 195  1 URUGUAY 1930\n");
+                                       "Label5(1)  caption  3720  720 1335 195  1 URUGUAY 1930\n"
+                                       "Label8     version  3390 1650 1935  270\n"
+                                       "lblWWW     web      3300 4440 2445  210\n"
+                                       "Label4     trophy   3420 2190 2145 2145\n"
+                                       "Label2     globe       0    0  645  495\n"
+                                       "Label1     close    8160    0  435  345\n"
+                                       "Image1     map        30  -30 8625 5805\n");
     const QString file = QStringLiteral("t.txt");
     QTest::newRow("sound") << two << QString();
     QTest::newRow("unknown kind") << two + "Label9  button 0 0 10 10\n"
-                                  << file + ":6: no control is of kind \"button\"";
-    QTest::newRow("bad name") << two + "Label9(x)  map 0 0 10 10\n" << file + ":6: not a control name";
+                                  << file + ":12: no control is of kind \"button\"";
+    QTest::newRow("bad name") << two + "Label9(x)  map 0 0 10 10\n" << file + ":12: not a control name";
     QTest::newRow("a size missing") << two + "Image1  map 30 -30 8625\n"
-                                    << file + ":6: a control's left, top, width and height";
+                                    << file + ":12: a control's left, top, width and height";
     QTest::newRow("a negative width") << two + "Image1  map 30 -30 -8625 5805\n"
-                                      << file + ":6: a control's left, top, width and height";
+                                      << file + ":12: a control's left, top, width and height";
     QTest::newRow("caption without words") << two + "Label5(3)  caption 0 0 10 10  3\n"
-                                           << file + ":6: a caption's edition and words expected";
+                                           << file + ":12: a caption's edition and words expected";
     QTest::newRow("edition beyond the catalogue") << two + "Label5(3)  caption 0 0 10 10  3 CHILE 1962\n"
-                                                  << file + ":6: Label5 is for edition 3; the catalogue has 2";
+                                                  << file + ":12: Label5 is for edition 3; the catalogue has 2";
     QTest::newRow("hotspot beyond the catalogue") << two + "Label3(2)  hotspot 0 0 10 10\n"
-                                                  << file + ":6: Label3 is for edition 3; the catalogue has 2";
+                                                  << file + ":12: Label3 is for edition 3; the catalogue has 2";
+    QTest::newRow("a second map") << two + "Image2  map 0 0 10 10\n" << file + ": 2 \"map\" rows; the window needs one";
+    QTest::newRow("no map") << QString(two).remove(QStringLiteral("Image1     map        30  -30 8625 5805\n"))
+                            << file + ": 0 \"map\" rows; the window needs one";
     QTest::newRow("a second caption") << two + "Label5(3)  caption 0 0 10 10  2 ROMA 1934\n"
                                       << file + ": edition 2 has 2 captions";
     QTest::newRow("no hotspot") << QString(two).remove(QStringLiteral("Label3(0)  hotspot  3660  630 1275 855\n"))
@@ -190,7 +199,7 @@ void HomeWindow::unreadableTable()
     const HomeControlTable table = readHomeControls(rows, QStringLiteral("t.txt"), 2);
     if (finding.isEmpty()) {
         QVERIFY2(table.findings.isEmpty(), qPrintable(table.findings.join(QLatin1Char('\n'))));
-        QCOMPARE(int(table.controls.size()), 4);
+        QCOMPARE(int(table.controls.size()), 10);
         QCOMPARE(table.controls[2].caption, QStringLiteral("ITALIA 1934"));
         QCOMPARE(table.controls[2].line, 4);
         return;

@@ -3,6 +3,7 @@
 #include "content/contentlines.h"
 #include "core/editions.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@ const QString kFile = QStringLiteral("ui/front/homecontrols.txt");
 
 using Kind = HomeControl::Kind;
 
+// In the order of the enumeration: kKindNames[int(kind)] is the kind's name.
 struct KindName { Kind kind; const char *name; };
 constexpr KindName kKindNames[] = {
     {Kind::Map, "map"},       {Kind::Close, "close"},     {Kind::Globe, "globe"},
@@ -126,6 +128,15 @@ HomeControlTable readHomeControls(const QString &text, const QString &file, int 
             ++hotspots[edition];
         else if (c.kind == Kind::Caption)
             ++captions[edition];
+    }
+    // The window has one of each of these, and builds itself around them
+    // (the map carries the lens and moves the window).
+    for (const Kind kind : {Kind::Map, Kind::Close, Kind::Globe, Kind::Trophy, Kind::Web, Kind::Version}) {
+        const auto rows = std::count_if(table.controls.begin(), table.controls.end(),
+                                        [kind](const HomeControl &c) { return c.kind == kind; });
+        if (rows != 1)
+            table.findings << file + QStringLiteral(": %1 \"%2\" rows; the window needs one")
+                                         .arg(rows).arg(QLatin1String(kKindNames[int(kind)].name));
     }
     for (int e = 1; e <= editions; ++e) {
         if (hotspots[e] != 1)

@@ -30,8 +30,10 @@ struct HomeControl {
 };
 
 // A table read from its text, and what in it is wrong, each finding with
-// the file and line: a row that cannot be read, an edition of 1..editions
-// without exactly one hotspot and one caption, a control for no edition.
+// the file and line: a row that cannot be read, a control the window has
+// one of (map, close, globe, trophy, web, version) missing or given twice,
+// an edition of 1..editions without exactly one hotspot and one caption, a
+// control for no edition.
 struct HomeControlTable {
     std::vector<HomeControl> controls;
     QStringList findings;
