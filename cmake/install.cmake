@@ -2,7 +2,9 @@
 include(GNUInstallDirs)
 
 install(TARGETS zavevu RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES packaging/zavevu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The desktop entry carries the versions of CMakeLists.txt.
+configure_file(packaging/zavevu.desktop.in ${CMAKE_CURRENT_BINARY_DIR}/zavevu.desktop @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/zavevu.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES packaging/zavevu.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES resources/icons/ball.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
         RENAME zavevu.svg)

@@ -12,6 +12,8 @@
 #             Image1 and Image2 (ui/bracket/layouts), 1x and 2x
 #   icon:2    the globe of the champion button, 37 x 31
 #   lens      the main window's search (imgBuscar), 24 x 24 at 1x and 2x
+# A size written "WxH and 2x" is drawn at that size and at twice each side:
+# the 1x size is the one the windows give, the 2x follows.
 # The main window itself, map and captions, is one picture per common ratio
 # (cmake/windowpictures.cmake). What start-up reads of these, the window
 # icon, goes in a resource of its own with the lens, so that their bytes lie
@@ -29,43 +31,53 @@ function(zavevu_add_prerendered target)
   foreach(entry
       "start|icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64"
       "start|lens|icons/lens.svg|alpha|24x24"
-      "later|bitmap:1930|posters/1930.svg|alpha|81x79;162x158"
-      "later|bitmap:1934|posters/1934.svg|alpha|79x71;158x142"
-      "later|bitmap:1938|posters/1938.svg|alpha|79x71;158x142"
-      "later|bitmap:1950|posters/1950.svg|alpha|87x81;174x162"
-      "later|bitmap:1954|posters/1954.svg|alpha|83x75;166x150"
-      "later|bitmap:1958|posters/1958.svg|alpha|83x75;166x150"
-      "later|bitmap:1962|posters/1962.svg|alpha|83x75;166x150"
-      "later|bitmap:1966|posters/1966.svg|alpha|83x75;166x150"
-      "later|bitmap:1970|posters/1970.svg|alpha|83x75;166x150"
-      "later|bitmap:1974|posters/1974.svg|alpha|87x79;174x158"
-      "later|bitmap:1978|posters/1978.svg|alpha|87x79;174x158"
-      "later|bitmap:1982|posters/1982.svg|alpha|79x69;158x138"
-      "later|bitmap:1986|posters/1986.svg|alpha|79x71;158x142"
-      "later|bitmap:1990|posters/1990.svg|alpha|79x71;158x142"
-      "later|bitmap:1994|posters/1994.svg|alpha|79x71;158x142"
-      "later|bitmap:1998|posters/1998.svg|alpha|79x71;158x142"
-      "later|bitmap:2002|posters/2002.svg|alpha|79x71;158x142"
-      "later|bitmap:2006|posters/2006.svg|alpha|79x71;158x142"
-      "later|bitmap:2|mascots/2.svg|alpha|65x59;130x118"
-      "later|bitmap:6|mascots/6.svg|alpha|65x59;130x118"
-      "later|bitmap:66|mascots/66.svg|alpha|71x67;142x134"
-      "later|bitmap:70|mascots/70.svg|alpha|71x67;142x134"
-      "later|bitmap:74|mascots/74.svg|alpha|89x83;178x166"
-      "later|bitmap:78|mascots/78.svg|alpha|89x83;178x166"
-      "later|bitmap:82|mascots/82.svg|alpha|71x63;142x126"
-      "later|bitmap:86|mascots/86.svg|alpha|65x59;130x118"
-      "later|bitmap:90|mascots/90.svg|alpha|65x59;130x118"
-      "later|bitmap:94|mascots/94.svg|alpha|65x59;130x118"
-      "later|bitmap:98|mascots/98.svg|alpha|65x59;130x118"
-      "later|icon:2|icons/globe.svg|alpha|37x31;74x62"
+      "later|bitmap:1930|posters/1930.svg|alpha|81x79 and 2x"
+      "later|bitmap:1934|posters/1934.svg|alpha|79x71 and 2x"
+      "later|bitmap:1938|posters/1938.svg|alpha|79x71 and 2x"
+      "later|bitmap:1950|posters/1950.svg|alpha|87x81 and 2x"
+      "later|bitmap:1954|posters/1954.svg|alpha|83x75 and 2x"
+      "later|bitmap:1958|posters/1958.svg|alpha|83x75 and 2x"
+      "later|bitmap:1962|posters/1962.svg|alpha|83x75 and 2x"
+      "later|bitmap:1966|posters/1966.svg|alpha|83x75 and 2x"
+      "later|bitmap:1970|posters/1970.svg|alpha|83x75 and 2x"
+      "later|bitmap:1974|posters/1974.svg|alpha|87x79 and 2x"
+      "later|bitmap:1978|posters/1978.svg|alpha|87x79 and 2x"
+      "later|bitmap:1982|posters/1982.svg|alpha|79x69 and 2x"
+      "later|bitmap:1986|posters/1986.svg|alpha|79x71 and 2x"
+      "later|bitmap:1990|posters/1990.svg|alpha|79x71 and 2x"
+      "later|bitmap:1994|posters/1994.svg|alpha|79x71 and 2x"
+      "later|bitmap:1998|posters/1998.svg|alpha|79x71 and 2x"
+      "later|bitmap:2002|posters/2002.svg|alpha|79x71 and 2x"
+      "later|bitmap:2006|posters/2006.svg|alpha|79x71 and 2x"
+      "later|bitmap:2|mascots/2.svg|alpha|65x59 and 2x"
+      "later|bitmap:6|mascots/6.svg|alpha|65x59 and 2x"
+      "later|bitmap:66|mascots/66.svg|alpha|71x67 and 2x"
+      "later|bitmap:70|mascots/70.svg|alpha|71x67 and 2x"
+      "later|bitmap:74|mascots/74.svg|alpha|89x83 and 2x"
+      "later|bitmap:78|mascots/78.svg|alpha|89x83 and 2x"
+      "later|bitmap:82|mascots/82.svg|alpha|71x63 and 2x"
+      "later|bitmap:86|mascots/86.svg|alpha|65x59 and 2x"
+      "later|bitmap:90|mascots/90.svg|alpha|65x59 and 2x"
+      "later|bitmap:94|mascots/94.svg|alpha|65x59 and 2x"
+      "later|bitmap:98|mascots/98.svg|alpha|65x59 and 2x"
+      "later|icon:2|icons/globe.svg|alpha|37x31 and 2x"
       "later|lens|icons/lens.svg|alpha|48x48")
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 group)
     list(GET fields 1 id)
     list(GET fields 2 svg)
     list(GET fields 3 kind)
-    list(SUBLIST fields 4 -1 sizes)
+    list(SUBLIST fields 4 -1 written)
+    set(sizes)
+    foreach(size ${written})
+      if(size MATCHES "^([0-9]+)x([0-9]+) and 2x$")
+        math(EXPR width2 "${CMAKE_MATCH_1} * 2")
+        math(EXPR height2 "${CMAKE_MATCH_2} * 2")
+        list(APPEND sizes ${CMAKE_MATCH_1}x${CMAKE_MATCH_2} ${width2}x${height2})
+      else()
+        list(APPEND sizes ${size})
+      endif()
+    endforeach()
     string(REPLACE ":" "-" stem "${id}")
     set(flag)
     set(ext argb32)

@@ -8,11 +8,16 @@ function(zavevu_add_resources target)
     ${root}/resources/icons/*.svg ${root}/resources/map/*.svg)
   file(GLOB texts CONFIGURE_DEPENDS RELATIVE ${root}
     ${root}/content/sheets/*.sheets ${root}/content/firstround/*.txt
-    ${root}/content/tournaments/*.txt)
+    ${root}/content/tournaments/*.txt ${root}/content/brackets/*.txt)
   if(pictures)
     qt_add_resources(${target} zavevu_pictures PREFIX "/" BASE ${root} FILES ${pictures})
   endif()
   if(texts)
     qt_add_resources(${target} zavevu_texts PREFIX "/" BASE ${root} FILES ${texts})
   endif()
+  # The main window's controls, read as it is made at start-up: a resource
+  # of their own, a few kilobytes kept apart from the texts no start-up
+  # reads, and uncompressed, so that reading them costs a copy.
+  qt_add_resources(${target} zavevu_home_controls PREFIX "/" BASE ${root}
+    OPTIONS --no-compress FILES ui/front/homecontrols.txt)
 endfunction()

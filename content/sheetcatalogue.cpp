@@ -30,7 +30,10 @@ void readEdition(const Edition &e, EditionSheets *out)
 {
     const QString name = fileNameOf(e);
     QFile f(kSheetFolder + QLatin1Char('/') + name);
-    if (!f.exists())
+    const QString mismatch = sheetFileMismatch(e, f.exists());
+    if (!mismatch.isEmpty())
+        out->errors << mismatch;
+    if (!f.exists() || !e.hasSheets())
         return; // an edition without sheets (2006)
     if (!f.open(QIODevice::ReadOnly)) {
         out->errors << name + QStringLiteral(": cannot be read");
@@ -62,6 +65,19 @@ const EditionSheets *editionSheets(int edition)
 }
 
 } // namespace
+
+QString sheetFileMismatch(const EditionRow &e, bool fileExists)
+{
+    // The catalogue's sheetTitle says an edition has sheets, and the window
+    // shows it over them: a title over no file, or a file no title will ever
+    // open, is one of the two forgotten.
+    const QString file = QStringLiteral("content/sheets/%1.sheets").arg(e.year);
+    if (e.hasSheets() && !fileExists)
+        return file + QStringLiteral(": missing, though core/editions.h gives %1 a sheetTitle").arg(e.year);
+    if (!e.hasSheets() && fileExists)
+        return file + QStringLiteral(": core/editions.h gives %1 no sheetTitle, so no window opens it").arg(e.year);
+    return {};
+}
 
 const SheetRecord *findSheet(int edition, int key)
 {

@@ -14,4 +14,10 @@ std::vector<const SheetRecord *> allSheets();
 // Problems found while reading the files (empty when they are sound).
 QStringList sheetCatalogueErrors();
 
+struct EditionRow;
+
+// What is wrong, naming the file, when an edition has a sheetTitle and no
+// sheets file or a sheets file and no sheetTitle; empty when they agree.
+QString sheetFileMismatch(const EditionRow &edition, bool fileExists);
+
 } // namespace zavevu

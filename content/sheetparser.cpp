@@ -1,5 +1,6 @@
 #include "content/sheetparser.h"
 
+#include "content/contentlines.h"
 #include "core/editions.h"
 
 #include <algorithm>
@@ -108,17 +109,12 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
 {
     std::vector<SheetRecord> out;
     int edition = 0;
-    const QStringList lines = text.split(QLatin1Char('\n'));
-    for (int n = 0; n < lines.size(); ++n) {
-        QString line = lines[n];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-            continue;
+    for (const ContentLine &line : contentLines(text)) {
+        const QString &trimmed = line.text;
+        const int n = line.number;
         const auto fail = [&](const QString &why) {
             if (errors)
-                *errors << QStringLiteral("%1:%2: %3").arg(source).arg(n + 1).arg(why);
+                *errors << QStringLiteral("%1:%2: %3").arg(source).arg(n).arg(why);
         };
         const QStringList words = trimmed.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (words[0] == QLatin1String("year")) {
@@ -131,7 +127,7 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
             SheetRecord r;
             bool keyOk = false;
             r.edition = edition;
-            r.line = n + 1;
+            r.line = n;
             r.key = words.size() == 3 ? words[1].toInt(&keyOk) : 0;
             if (!edition || !keyOk || !kindFromName(words.value(2), &r.kind)) {
                 fail(QStringLiteral("expected `sheet KEY KIND` after a year"));
@@ -146,7 +142,7 @@ std::vector<SheetRecord> parseSheets(const QString &text, const QString &source,
             continue;
         }
         out.back().fields.emplace_back(name, value);
-        out.back().fieldLines.push_back(n + 1);
+        out.back().fieldLines.push_back(n);
     }
     return out;
 }

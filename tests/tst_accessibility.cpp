@@ -7,6 +7,7 @@
 #include "support.h"
 
 #include "content/sheetcatalogue.h"
+#include "core/version.h"
 #include "core/editions.h"
 #include "core/widgets/readonlytextview.h"
 #include "ui/bracket/layout.h"
@@ -188,7 +189,7 @@ void Accessibility::decorationStaysOutOfTheWay()
     }
     QAccessibleInterface *version = iface(control(window("frmHome"), "Label8"));
     QCOMPARE(version->role(), QAccessible::StaticText);
-    QCOMPARE(version->text(QAccessible::Name), QStringLiteral("Version 1.05"));
+    QCOMPARE(version->text(QAccessible::Name), QLatin1String(zavevu::version::kShown));
 
     const QList<QAccessibleInterface *> bracket = descendants(iface(openWindow(13)));
     QCOMPARE(objectNames(bracket).filter(QStringLiteral("Line")), QStringList());

@@ -2,6 +2,7 @@
 // to an unknown option, and to the lack of any display, each with its exit
 // status and never with a signal.
 #include "core/editions.h"
+#include "core/version.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -63,7 +64,7 @@ void CommandLine::answers_data()
     QTest::addColumn<QString>("errStart"); // and standard error is one line
     const QString none;
     const QString help = QStringLiteral("Uso: zavevu [opción]\n");
-    const QString version = QStringLiteral("zavevu 1.0.0.1 (Version 1.05)\n");
+    const QString version = QStringLiteral("zavevu %1 (%2)\n").arg(QLatin1String(zavevu::version::kRelease), QLatin1String(zavevu::version::kShown));
     QTest::newRow("help") << QStringList{"--help"} << none << 0 << help << none;
     QTest::newRow("short help") << QStringList{"-h"} << none << 0 << help << none;
     QTest::newRow("version") << QStringList{"--version"} << none << 0 << version << none;

@@ -1,6 +1,7 @@
 // The fonts loaded while the program waits for its first click must be the
 // fonts the other windows draw with: a window whose font is missing from the
-// list would pay for loading it at its first opening again.
+// list would pay for loading it at its first opening again, and a font in the
+// list that no window uses costs the warm-up for nothing.
 #include <QtTest>
 
 #include "core/editions.h"
@@ -94,6 +95,11 @@ void FontWarmUpTest::everyWindowFontIsWarmed()
     for (auto it = seen.cbegin(); it != seen.cend(); ++it)
         QVERIFY2(warmed.contains(it.key()),
                  qPrintable(QStringLiteral("%1 (%2) is not warmed").arg(it.key(), it.value())));
+    // And the other way: a font no window draws with any more is one the
+    // warm-up loads and draws for nothing, while the person waits.
+    for (const QString &font : warmed)
+        QVERIFY2(seen.contains(font),
+                 qPrintable(QStringLiteral("%1 is warmed (core/fontwarmup.cpp) but no window draws with it").arg(font)));
 }
 
 QTEST_MAIN(FontWarmUpTest)

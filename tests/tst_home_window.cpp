@@ -2,6 +2,7 @@
 // through the stacking order, the about box and the web link.
 #include "support.h"
 
+#include "core/version.h"
 #include "core/twips.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowkinds.h"
@@ -35,6 +36,9 @@ private slots:
     void placedWhollyOnScreen_data();
     void placedWhollyOnScreen();
     void controlsInStackingOrder();
+    void tableReads();
+    void unreadableTable_data();
+    void unreadableTable();
     void captionsAndFonts();
     void clickReachesTheRightControl_data();
     void clickReachesTheRightControl();
@@ -119,17 +123,18 @@ void HomeWindow::placedWhollyOnScreen()
 // first, each where its row puts it (a caption from its row's left and top).
 void HomeWindow::controlsInStackingOrder()
 {
+    const std::vector<HomeControl> &controls = homeControls();
     QStringList topFirst;
-    for (const HomeControl &c : kHomeControls)
-        topFirst << (c.element < 0 ? QString::fromLatin1(c.name) : QStringLiteral("%1(%2)").arg(c.name).arg(c.element));
+    for (const HomeControl &c : controls)
+        topFirst << (c.element < 0 ? c.name : QStringLiteral("%1(%2)").arg(c.name).arg(c.element));
     QStringList actual;
     const QObjectList children = m_home->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (qobject_cast<QWidget *>(*it))
             actual << (*it)->objectName();
     QCOMPARE(actual, topFirst);
-    for (const HomeControl &c : kHomeControls) {
-        const QWidget *w = control(m_home, topFirst[&c - kHomeControls]);
+    for (const HomeControl &c : controls) {
+        const QWidget *w = control(m_home, topFirst[&c - controls.data()]);
         if (c.kind == HomeControl::Kind::Caption)
             QCOMPARE(w->pos(), twipsPoint(c.rect.left, c.rect.top));
         else
@@ -137,9 +142,75 @@ void HomeWindow::controlsInStackingOrder()
     }
 }
 
+// The table has one hotspot and one caption for every edition of the
+// catalogue, and every row reads.
+void HomeWindow::tableReads()
+{
+    const QStringList findings = homeControlFindings();
+    QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+    QCOMPARE(homeCaption(15), QStringLiteral("E.E.U.U. 1994"));
+}
+
+// What an editor can get wrong in the table, named with the file and line;
+// a small table of two editions around each fault.
+void HomeWindow::unreadableTable_data()
+{
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<QString>("finding");
+    const QString two = QStringLiteral("# the table\n"
+                                       "Label3(1)  hotspot  4860  990 2085 495\n"
+                                       "Label3(0)  hotspot  3660  630 1275 855\n"
+                                       "Label5(2)  caption  5535 1080 1095 195  2 ITALIA 1934\n"
+                                       "Label5(1)  caption  3720  720 1335 195  1 URUGUAY 1930\n"
+                                       "Label8     version  3390 1650 1935  270\n"
+                                       "lblWWW     web      3300 4440 2445  210\n"
+                                       "Label4     trophy   3420 2190 2145 2145\n"
+                                       "Label2     globe       0    0  645  495\n"
+                                       "Label1     close    8160    0  435  345\n"
+                                       "Image1     map        30  -30 8625 5805\n");
+    const QString file = QStringLiteral("t.txt");
+    QTest::newRow("sound") << two << QString();
+    QTest::newRow("unknown kind") << two + "Label9  button 0 0 10 10\n"
+                                  << file + ":12: no control is of kind \"button\"";
+    QTest::newRow("bad name") << two + "Label9(x)  map 0 0 10 10\n" << file + ":12: not a control name";
+    QTest::newRow("a size missing") << two + "Image1  map 30 -30 8625\n"
+                                    << file + ":12: a control's left, top, width and height";
+    QTest::newRow("a negative width") << two + "Image1  map 30 -30 -8625 5805\n"
+                                      << file + ":12: a control's left, top, width and height";
+    QTest::newRow("caption without words") << two + "Label5(3)  caption 0 0 10 10  3\n"
+                                           << file + ":12: a caption's edition and words expected";
+    QTest::newRow("edition beyond the catalogue") << two + "Label5(3)  caption 0 0 10 10  3 CHILE 1962\n"
+                                                  << file + ":12: Label5 is for edition 3; the catalogue has 2";
+    QTest::newRow("hotspot beyond the catalogue") << two + "Label3(2)  hotspot 0 0 10 10\n"
+                                                  << file + ":12: Label3 is for edition 3; the catalogue has 2";
+    QTest::newRow("a second map") << two + "Image2  map 0 0 10 10\n" << file + ": 2 \"map\" rows; the window needs one";
+    QTest::newRow("no map") << QString(two).remove(QStringLiteral("Image1     map        30  -30 8625 5805\n"))
+                            << file + ": 0 \"map\" rows; the window needs one";
+    QTest::newRow("a second caption") << two + "Label5(3)  caption 0 0 10 10  2 ROMA 1934\n"
+                                      << file + ": edition 2 has 2 captions";
+    QTest::newRow("no hotspot") << QString(two).remove(QStringLiteral("Label3(0)  hotspot  3660  630 1275 855\n"))
+                                << file + ": edition 1 has 0 hotspots";
+}
+
+void HomeWindow::unreadableTable()
+{
+    QFETCH(QString, rows);
+    QFETCH(QString, finding);
+    const HomeControlTable table = readHomeControls(rows, QStringLiteral("t.txt"), 2);
+    if (finding.isEmpty()) {
+        QVERIFY2(table.findings.isEmpty(), qPrintable(table.findings.join(QLatin1Char('\n'))));
+        QCOMPARE(int(table.controls.size()), 10);
+        QCOMPARE(table.controls[2].caption, QStringLiteral("ITALIA 1934"));
+        QCOMPARE(table.controls[2].line, 4);
+        return;
+    }
+    QCOMPARE(table.findings.size(), 1);
+    QVERIFY2(table.findings[0].startsWith(finding), qPrintable(table.findings[0]));
+}
+
 void HomeWindow::captionsAndFonts()
 {
-    QCOMPARE(caption(m_home, "Label8"), QStringLiteral("Version 1.05"));
+    QCOMPARE(caption(m_home, "Label8"), QLatin1String(zavevu::version::kShown));
     QCOMPARE(caption(m_home, "Label5(0)"), QStringLiteral("COREA / JAPON 2002"));
     QCOMPARE(caption(m_home, "Label5(15)"), QStringLiteral("E.E.U.U. 1994"));
     QCOMPARE(caption(m_home, "Label5(18)"), QStringLiteral("ALEMANIA 2006"));
@@ -184,7 +255,7 @@ void HomeWindow::onlyThePictureAndMarginDrag_data()
     QTest::newRow("caption part outside its hotspot") << QPoint(2100, 880) << false;
     QTest::newRow("caption BRASIL 1950") << QPoint(7900, 2050) << false;
     QTest::newRow("hotspot") << QPoint(4300, 1200) << false;
-    QTest::newRow("Version 1.05") << QPoint(4300, 1750) << false;
+    QTest::newRow("version label") << QPoint(4300, 1750) << false;
     QTest::newRow("patch over hotspot 8") << QPoint(5500, 5350) << false;
     QTest::newRow("web address") << QPoint(4500, 4500) << false;
 }

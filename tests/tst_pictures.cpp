@@ -243,7 +243,10 @@ void Pictures::shownSizesWereDrawnAtBuildTime()
     const QString stored = QStringLiteral(":/prerendered/");
     QVERIFY2(QFile::exists(stored + pictures::prerenderedName(id, device, true))
                  || QFile::exists(stored + pictures::prerenderedName(id, device, false)),
-             "not drawn at build time: add the size to cmake/prerendered.cmake");
+             qPrintable(QStringLiteral("%1 is shown at %2x%3 (%4x%5 at %6x) and was not drawn at that size at build "
+                                       "time: cmake/prerendered.cmake lists another size for it, or none")
+                            .arg(id).arg(size.width()).arg(size.height())
+                            .arg(device.width()).arg(device.height()).arg(ratio)));
     pictures::dropCache();
     const QPixmap shown = pictures::render(id, size, ratio);
     QImage drawn = pictures::rasterizeSvg(pictures::sourcePath(id), device);

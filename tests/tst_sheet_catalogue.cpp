@@ -534,6 +534,8 @@ private slots:
     void shootOutsAddUp();
     void finalGoalsAddUp_data() { addSheetRows([](const SheetRecord &r) { return r.kind == SheetKind::Final; }); }
     void finalGoalsAddUp();
+    void sheetFileGoesWithTitle_data();
+    void sheetFileGoesWithTitle();
 };
 
 void TestSheetCatalogue::catalogueReads()
@@ -544,6 +546,32 @@ void TestSheetCatalogue::catalogueReads()
     for (const KindPlaces &k : kKinds)
         sheets += k.count();
     QCOMPARE(int(allSheets().size()), sheets);
+}
+
+// An edition has a sheets file exactly when the catalogue gives it a
+// sheetTitle; when they disagree the finding sends the editor to the file.
+void TestSheetCatalogue::sheetFileGoesWithTitle_data()
+{
+    QTest::addColumn<bool>("titled");
+    QTest::addColumn<bool>("fileExists");
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("title and file") << true << true << true;
+    QTest::newRow("neither") << false << false << true;
+    QTest::newRow("title without file") << true << false << false;
+    QTest::newRow("file without title") << false << true << false;
+}
+
+void TestSheetCatalogue::sheetFileGoesWithTitle()
+{
+    QFETCH(bool, titled);
+    QFETCH(bool, fileExists);
+    QFETCH(bool, agree);
+    const EditionRow edition{.year = 2010, .bracketTitle = "", .bracketWindow = "frmFinales",
+                             .sheetTitle = titled ? "MUNDIAL DE ZAVEVU SUDAFRICA 2010" : ""};
+    const QString finding = sheetFileMismatch(edition, fileExists);
+    QCOMPARE(finding.isEmpty(), agree);
+    if (!agree)
+        QVERIFY2(finding.startsWith(QStringLiteral("content/sheets/2010.sheets: ")), qPrintable(finding));
 }
 
 void TestSheetCatalogue::keysOfEdition_data()

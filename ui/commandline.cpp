@@ -1,6 +1,7 @@
 #include "ui/commandline.h"
 
 #include "core/editions.h"
+#include "core/version.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -20,9 +21,9 @@ namespace zavevu {
 
 namespace {
 
-const char kVersion[] =
-    "zavevu 1.0.0.1 (Version 1.05)\n"
-    "Zivazo - VARNO'S SOCCER: los Mundiales de fútbol 1930-2006\n";
+// Under the line "zavevu <release> (<shown version>)"; the years are the
+// catalogue's first and last.
+const char kProduct[] = "Zivazo - VARNO'S SOCCER: los Mundiales de fútbol %d-%d\n";
 
 // The years are the first and last editions of the catalogue, so that the
 // help stays true when an edition is added.
@@ -208,7 +209,8 @@ std::optional<int> answerCommandLine(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg(argv[i]);
         if (arg == "--version") {
-            std::fputs(kVersion, stdout);
+            std::printf("zavevu %s (%s)\n", version::kRelease, version::kShown);
+            std::printf(kProduct, kEditions.front().year, kEditions.back().year);
             return 0;
         }
         if (arg == "--help" || arg == "-h") {

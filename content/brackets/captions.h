@@ -1,30 +1,41 @@
 #pragma once
-#include <span>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // The captions the bracket windows write for each edition, one file per
-// edition under content/brackets/ (see its README.md). The files become these
-// tables at build time (cmake/bracketcaptions.cmake): nothing is read or
-// parsed while the program runs.
+// edition under content/brackets/ (see its README.md), compiled in and read
+// through the content line reader (content/contentlines.h) the first time
+// the edition's bracket needs them; then kept.
 namespace zavevu {
 
 // The caption of one Label1 element, and the line of its file that gives it.
 struct BracketCaption {
     int label;
-    const char *text; // UTF-8
+    QString text;
     int line;
 };
 
-// The captions of one edition, in the order its file gives them.
+// The captions of one edition, in the order its file gives them, and what
+// in the file could not be read (each finding with the file and line).
 struct BracketCaptions {
-    int year;
-    const char *file; // as in "content/brackets/1998.txt"
-    std::span<const BracketCaption> captions;
+    int year = 0;
+    QString file; // as in "content/brackets/1998.txt"
+    std::vector<BracketCaption> captions;
+    QStringList errors;
 };
 
-// Every caption file, by year.
-std::span<const BracketCaptions> allBracketCaptions();
+// Reads a caption file's text; `file` names it in the errors. A line that
+// is not `Label1(N) "caption"`, an empty caption, a label given twice and a
+// file without a caption are errors.
+BracketCaptions parseBracketCaptions(const QString &text, const QString &file);
 
 // The captions of the edition of this year, or nullptr if it has no file.
 const BracketCaptions *bracketCaptions(int year);
+
+// Every caption file's errors, and every file not named for a year of the
+// catalogue (it would never be read).
+QStringList bracketCaptionErrors();
 
 } // namespace zavevu

@@ -9,4 +9,9 @@ inline QString controlName(const char *array, int index)
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
 
+inline QString controlName(const QString &array, int index)
+{
+    return QStringLiteral("%1(%2)").arg(array).arg(index);
+}
+
 } // namespace zavevu

@@ -3,9 +3,11 @@
 # unpacks it into a scratch root and starts the installed program from there:
 # the package holds what a desktop needs and the program runs from where it
 # is installed.
-#   check-package.sh BUILD_DIR
+#   check-package.sh BUILD_DIR SHOWN_VERSION
+# SHOWN_VERSION is what the main window shows after "Version" (CMakeLists.txt).
 set -euo pipefail
 build=$1
+shown=$2
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 cd "$build"
@@ -53,7 +55,11 @@ newest=$(grep -m1 -o '<release [^>]*>' "$root/fs/usr/share/metainfo/zavevu.metai
 
 export QT_QPA_PLATFORM=offscreen
 bin="$root/fs/usr/bin/zavevu"
-"$bin" --version | grep -q '^zavevu 1.0.0.1 (Version 1.05)$'
+# The program names the release the package is, and the version its window shows.
+[ "$("$bin" --version | head -1)" = "zavevu $version (Version $shown)" ] \
+  || { echo "--version does not say zavevu $version (Version $shown)"; exit 1; }
+grep -qx "X-Zavevu-Comment=Version $shown" "$desktop" || { echo "the desktop entry does not say Version $shown"; exit 1; }
+grep -qx "X-Zavevu-ProductVersion=$version" "$desktop" || { echo "the desktop entry does not say $version"; exit 1; }
 "$bin" --help | grep -q '^Uso: zavevu'
 if "$bin" --no-such-option >/dev/null 2>&1; then echo "an unknown option was accepted"; exit 1; fi
 timeout 20 "$bin" --startup-probe

@@ -1,16 +1,21 @@
 // Prints composed match sheets, for content editors checking their files.
 //   sheetdump EDITION KEY   one sheet (line ends shown as they are stored)
 //   sheetdump --all         every sheet, with a header line each
-//   sheetdump --check       the catalogue's reading errors, then what the
+//   sheetdump --check       the reading errors of the sheets, the bracket
+//                           captions and the main window's controls (an
+//                           edition without its hotspot and caption too),
+//                           then what the
 //                           content says wrongly: scorers that do not add up
 //                           to the score, a bracket caption that disagrees
 //                           with its sheet, a first-round line that is no
 //                           result, a group without its qualifiers; each with
 //                           its file and line; exit 1 if any
+#include "content/brackets/captions.h"
 #include "content/contentcheck.h"
 #include "content/sheetcatalogue.h"
 #include "content/sheetcomposer.h"
 #include "ui/bracket/bracketfacts.h"
+#include "ui/front/homecontrols.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -25,7 +30,8 @@ int main(int argc, char **argv)
         out << t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")) << "\n";
     };
     if (a.value(0) == QLatin1String("--check")) {
-        const QStringList errors = zavevu::sheetCatalogueErrors() + zavevu::scorerFindings()
+        const QStringList errors = zavevu::sheetCatalogueErrors() + zavevu::bracketCaptionErrors()
+            + zavevu::homeControlFindings() + zavevu::scorerFindings()
             + zavevu::bracket::bracketSheetFindings() + zavevu::firstRoundFindings();
         for (const QString &e : errors)
             out << e << "\n";

@@ -160,7 +160,7 @@ std::vector<BallCaptions> scoredBallCaptions(int edition)
     std::map<int, BallCaptions> byBall;
     for (const LabelSlot &slot : layout->labels) {
         const BracketCaption *c = captionOf(*captions, slot.index);
-        if (slot.inBox || !c || readCaption(QString::fromUtf8(c->text)).empty())
+        if (slot.inBox || !c || readCaption(c->text).empty())
             continue;
         const int ball = ballOf(*layout, slot);
         byBall[ball].ball = ball;
@@ -183,7 +183,7 @@ BracketFacts compareBracketWithSheets(int edition)
     const BracketCaptions *captions = e ? bracketCaptions(e->year) : nullptr;
     if (!captions)
         return facts;
-    const QString file = QString::fromUtf8(captions->file);
+    const QString file = captions->file;
     const auto at = [](const QString &f, int line) { return QStringLiteral("%1:%2: ").arg(f).arg(line); };
 
     for (const BallCaptions &ball : scoredBallCaptions(edition)) {
@@ -192,10 +192,10 @@ BracketFacts compareBracketWithSheets(int edition)
         int firstLine = 0;
         for (int label : ball.labels) {
             const BracketCaption *c = captionOf(*captions, label);
-            for (const CaptionSide &s : readCaption(QString::fromUtf8(c->text)))
+            for (const CaptionSide &s : readCaption(c->text))
                 sides.push_back(s);
             captionText += (captionText.isEmpty() ? QString() : QStringLiteral(" / "))
-                + QStringLiteral("Label1(%1) \"%2\"").arg(label).arg(QString::fromUtf8(c->text));
+                + QStringLiteral("Label1(%1) \"%2\"").arg(label).arg(c->text);
             if (!firstLine)
                 firstLine = c->line;
         }
@@ -249,9 +249,9 @@ BracketFacts compareBracketWithSheets(int edition)
     if (!champion.isEmpty() || sheet) {
         const BracketCaption *first = nullptr;
         for (const BracketCaption &c : captions->captions)
-            if (QString::fromUtf8(c.text).startsWith(QStringLiteral("1º")))
+            if (c.text.startsWith(QStringLiteral("1º")))
                 first = first ? first : &c;
-        const QString standings = first ? at(file, first->line) + QStringLiteral("\"%1\"").arg(QString::fromUtf8(first->text))
+        const QString standings = first ? at(file, first->line) + QStringLiteral("\"%1\"").arg(first->text)
                                         : file + QStringLiteral(": no champion in the standings");
         if (!sheet) {
             facts.findings << standings + QStringLiteral(": the edition has no champion sheet");

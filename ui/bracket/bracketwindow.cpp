@@ -290,7 +290,7 @@ void BracketWindow::writeCaptions(const Edition &e)
         return;
     for (const BracketCaption &c : captions->captions) {
         if (ClickLabel *label = m_labels.value(c.label)) {
-            const QString caption = QString::fromUtf8(c.text);
+            const QString caption = c.text;
             label->setCaption(caption);
             label->setAccessibleName(caption);
         }

@@ -89,13 +89,11 @@ constexpr Align L = Align::Left;
 constexpr Align C = Align::Centre;
 } // namespace shorthand
 
-// The six layouts, each in the file of its window's name.
-const Layout &frmFinalesLayout(); // the round of 16: 1934, 1938, from 1986 on
-const Layout &frm1930Layout();
-const Layout &frm1950Layout();
-const Layout &frm545862Layout();  // the quarter-finals: 1954 to 1970
-const Layout &frm1974Layout();    // the second group stage: 1974 and 1978
-const Layout &frm1982Layout();
+// The layouts, each in the file of its window's name: frm1930Layout() in
+// layouts/frm1930.cpp.
+#define ZAVEVU_BRACKET_WINDOW(name) const Layout &name##Layout();
+#include "core/bracketwindows.inc"
+#undef ZAVEVU_BRACKET_WINDOW
 
 // The layout of the bracket window with this object name, or nullptr.
 const Layout *layoutNamed(const char *windowName);

@@ -6,8 +6,11 @@ namespace zavevu::bracket {
 
 const Layout *layoutNamed(const char *windowName)
 {
-    for (const Layout *layout : {&frmFinalesLayout(), &frm1930Layout(), &frm1950Layout(),
-                                 &frm545862Layout(), &frm1974Layout(), &frm1982Layout()})
+#define ZAVEVU_BRACKET_WINDOW(name) &name##Layout(),
+    for (const Layout *layout : {
+#include "core/bracketwindows.inc"
+         })
+#undef ZAVEVU_BRACKET_WINDOW
         if (std::strcmp(layout->windowName, windowName) == 0)
             return layout;
     return nullptr;

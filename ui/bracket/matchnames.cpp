@@ -20,7 +20,7 @@ QString championOf(int edition)
     for (const BracketCaption &c : captions->captions) {
         if (c.label != kFirstPlaceLabel)
             continue;
-        QString team = QString::fromUtf8(c.text);
+        QString team = c.text;
         team = team.remove(QStringLiteral("1º")).trimmed();
         // An edition still to be played shows "1º CAMPEON".
         return team == QLatin1String("CAMPEON") ? QString() : team;

@@ -13,6 +13,7 @@
 #include "core/widgets/windowdrag.h"
 #include "core/widgets/windowkinds.h"
 #include "core/windows.h"
+#include "core/version.h"
 #include "ui/front/about.h"
 #include "ui/front/homecontrols.h"
 #include "ui/search/searchwindow.h"
@@ -27,9 +28,6 @@
 namespace zavevu {
 
 namespace {
-
-static_assert(everyEditionOnce(kEditionCount),
-              "ui/front/homecontrols.txt needs one hotspot and one caption for every edition of the catalogue");
 
 constexpr int kWidth = 8685, kHeight = 5985;
 const QColor kDarkCyan(0, 192, 192);
@@ -65,7 +63,7 @@ QList<QWidget *> tabOrder(Made made)
 
 QString nameOf(const HomeControl &c)
 {
-    return c.element < 0 ? QString::fromLatin1(c.name) : controlName(c.name, c.element);
+    return c.element < 0 ? c.name : controlName(c.name, c.element);
 }
 
 // A label of the table at its place, with no caption and no reaction yet.
@@ -95,7 +93,7 @@ void styleCyanText(ClickLabel *label, const QString &text, Qt::Alignment alignme
 std::pair<int, int> tournamentsArea(const HomeControl &area)
 {
     int at = 0, count = 0;
-    for (const HomeControl &c : kHomeControls) {
+    for (const HomeControl &c : homeControls()) {
         if (c.kind != Kind::Tournaments)
             continue;
         ++count;
@@ -121,7 +119,7 @@ ClickLabel *hostCaption(const HomeControl &c, QWidget *window)
     caption->setOpaque(Qt::black);
     caption->setTextColor(Qt::white);
     caption->setAlignment(Qt::AlignCenter);
-    caption->setText(QString::fromUtf8(c.caption));
+    caption->setText(c.caption);
     // Fitted to its words (from its left) once the window has settled: its
     // first frame is drawn whole, and a fit would load the fonts before it.
     caption->setDesignRect(c.rect);
@@ -134,7 +132,7 @@ ClickLabel *hotspot(const HomeControl &c, QWidget *window)
 {
     const int number = c.serves();
     auto *spot = placedLabel(c, window);
-    makeClickable(spot, QString::fromUtf8(homeCaption(number)));
+    makeClickable(spot, homeCaption(number));
     spot->setAccessibleDescription(QStringLiteral("Abre el cuadro del Mundial %1").arg(edition(number)->year));
     QObject::connect(spot, &ClickLabel::clicked, window, [number] {
         Module1::MundialActual = static_cast<qint16>(number);
@@ -207,10 +205,10 @@ ClickLabel *patch(const HomeControl &c, QWidget *window)
     return patch;
 }
 
-ClickLabel *version(const HomeControl &c, QWidget *window)
+ClickLabel *versionLabel(const HomeControl &c, QWidget *window)
 {
     auto *version = placedLabel(c, window);
-    styleCyanText(version, QStringLiteral("Version 1.05"), Qt::AlignHCenter | Qt::AlignTop);
+    styleCyanText(version, QString::fromLatin1(zavevu::version::kShown), Qt::AlignHCenter | Qt::AlignTop);
     return version;
 }
 
@@ -231,7 +229,8 @@ HomeWindow::HomeWindow()
 void HomeWindow::build()
 {
     Made made;
-    for (auto c = std::rbegin(kHomeControls); c != std::rend(kHomeControls); ++c)
+    const std::vector<HomeControl> &controls = homeControls();
+    for (auto c = controls.rbegin(); c != controls.rend(); ++c)
         made.append({&*c, make(*c)});
     QWidget *search = lens(m_map);
     WindowDrag::attach(this, {m_map});
@@ -245,7 +244,7 @@ void HomeWindow::build()
 void HomeWindow::settle()
 {
     loadFonts();
-    for (const HomeControl &c : kHomeControls)
+    for (const HomeControl &c : homeControls())
         if (c.kind == Kind::Caption)
             if (auto *caption = findChild<ClickLabel *>(nameOf(c), Qt::FindDirectChildrenOnly))
                 caption->setAnchor(ClickLabel::Anchor::Left);
@@ -263,7 +262,7 @@ QWidget *HomeWindow::make(const HomeControl &c)
     case Kind::Trophy: return trophy(c, this);
     case Kind::Web: return webLink(c, this);
     case Kind::Patch: return patch(c, this);
-    case Kind::Version: return version(c, this);
+    case Kind::Version: return versionLabel(c, this);
     }
     Q_UNREACHABLE();
 }

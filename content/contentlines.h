@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// How the program reads its table-like content files (the match sheets, the
+// bracket captions, the main window's controls): each is compiled in as a
+// Qt resource and read when first needed, line by line, and a line that is
+// blank or starts with "#" says nothing. Each line keeps its number, so that
+// whatever cannot be read, or disagrees with another file, names the file
+// and line an editor has to open.
+namespace zavevu {
+
+struct ContentLine {
+    int number;   // from 1
+    QString text; // without the blanks around it
+};
+
+// The lines of a text that say something, in order; LF or CR LF line ends.
+std::vector<ContentLine> contentLines(const QString &text);
+
+// A compiled-in file's text (":/content/brackets/1998.txt"), or nothing when
+// the program carries no such file.
+std::optional<QString> resourceText(const QString &path);
+
+// Where a finding sends the editor: "content/brackets/1998.txt:12: ".
+QString fileLine(const QString &file, int line);
+
+} // namespace zavevu
