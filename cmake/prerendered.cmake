@@ -29,45 +29,44 @@ function(zavevu_add_prerendered target)
   set(start_files)
   set(files)
   foreach(entry
-      "start|icon:1|icons/ball.svg|alpha|16x16;24x24;32x32;48x48;64x64"
-      "start|lens|icons/lens.svg|alpha|24x24"
-      "later|bitmap:1930|posters/1930.svg|alpha|81x79 and 2x"
-      "later|bitmap:1934|posters/1934.svg|alpha|79x71 and 2x"
-      "later|bitmap:1938|posters/1938.svg|alpha|79x71 and 2x"
-      "later|bitmap:1950|posters/1950.svg|alpha|87x81 and 2x"
-      "later|bitmap:1954|posters/1954.svg|alpha|83x75 and 2x"
-      "later|bitmap:1958|posters/1958.svg|alpha|83x75 and 2x"
-      "later|bitmap:1962|posters/1962.svg|alpha|83x75 and 2x"
-      "later|bitmap:1966|posters/1966.svg|alpha|83x75 and 2x"
-      "later|bitmap:1970|posters/1970.svg|alpha|83x75 and 2x"
-      "later|bitmap:1974|posters/1974.svg|alpha|87x79 and 2x"
-      "later|bitmap:1978|posters/1978.svg|alpha|87x79 and 2x"
-      "later|bitmap:1982|posters/1982.svg|alpha|79x69 and 2x"
-      "later|bitmap:1986|posters/1986.svg|alpha|79x71 and 2x"
-      "later|bitmap:1990|posters/1990.svg|alpha|79x71 and 2x"
-      "later|bitmap:1994|posters/1994.svg|alpha|79x71 and 2x"
-      "later|bitmap:1998|posters/1998.svg|alpha|79x71 and 2x"
-      "later|bitmap:2002|posters/2002.svg|alpha|79x71 and 2x"
-      "later|bitmap:2006|posters/2006.svg|alpha|79x71 and 2x"
-      "later|bitmap:2|mascots/2.svg|alpha|65x59 and 2x"
-      "later|bitmap:6|mascots/6.svg|alpha|65x59 and 2x"
-      "later|bitmap:66|mascots/66.svg|alpha|71x67 and 2x"
-      "later|bitmap:70|mascots/70.svg|alpha|71x67 and 2x"
-      "later|bitmap:74|mascots/74.svg|alpha|89x83 and 2x"
-      "later|bitmap:78|mascots/78.svg|alpha|89x83 and 2x"
-      "later|bitmap:82|mascots/82.svg|alpha|71x63 and 2x"
-      "later|bitmap:86|mascots/86.svg|alpha|65x59 and 2x"
-      "later|bitmap:90|mascots/90.svg|alpha|65x59 and 2x"
-      "later|bitmap:94|mascots/94.svg|alpha|65x59 and 2x"
-      "later|bitmap:98|mascots/98.svg|alpha|65x59 and 2x"
-      "later|icon:2|icons/globe.svg|alpha|37x31 and 2x"
-      "later|lens|icons/lens.svg|alpha|48x48")
+      "start|icon:1|icons/ball.svg|16x16;24x24;32x32;48x48;64x64"
+      "start|lens|icons/lens.svg|24x24"
+      "later|bitmap:1930|posters/1930.svg|81x79 and 2x"
+      "later|bitmap:1934|posters/1934.svg|79x71 and 2x"
+      "later|bitmap:1938|posters/1938.svg|79x71 and 2x"
+      "later|bitmap:1950|posters/1950.svg|87x81 and 2x"
+      "later|bitmap:1954|posters/1954.svg|83x75 and 2x"
+      "later|bitmap:1958|posters/1958.svg|83x75 and 2x"
+      "later|bitmap:1962|posters/1962.svg|83x75 and 2x"
+      "later|bitmap:1966|posters/1966.svg|83x75 and 2x"
+      "later|bitmap:1970|posters/1970.svg|83x75 and 2x"
+      "later|bitmap:1974|posters/1974.svg|87x79 and 2x"
+      "later|bitmap:1978|posters/1978.svg|87x79 and 2x"
+      "later|bitmap:1982|posters/1982.svg|79x69 and 2x"
+      "later|bitmap:1986|posters/1986.svg|79x71 and 2x"
+      "later|bitmap:1990|posters/1990.svg|79x71 and 2x"
+      "later|bitmap:1994|posters/1994.svg|79x71 and 2x"
+      "later|bitmap:1998|posters/1998.svg|79x71 and 2x"
+      "later|bitmap:2002|posters/2002.svg|79x71 and 2x"
+      "later|bitmap:2006|posters/2006.svg|79x71 and 2x"
+      "later|bitmap:2|mascots/2.svg|65x59 and 2x"
+      "later|bitmap:6|mascots/6.svg|65x59 and 2x"
+      "later|bitmap:66|mascots/66.svg|71x67 and 2x"
+      "later|bitmap:70|mascots/70.svg|71x67 and 2x"
+      "later|bitmap:74|mascots/74.svg|89x83 and 2x"
+      "later|bitmap:78|mascots/78.svg|89x83 and 2x"
+      "later|bitmap:82|mascots/82.svg|71x63 and 2x"
+      "later|bitmap:86|mascots/86.svg|65x59 and 2x"
+      "later|bitmap:90|mascots/90.svg|65x59 and 2x"
+      "later|bitmap:94|mascots/94.svg|65x59 and 2x"
+      "later|bitmap:98|mascots/98.svg|65x59 and 2x"
+      "later|icon:2|icons/globe.svg|37x31 and 2x"
+      "later|lens|icons/lens.svg|48x48")
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 group)
     list(GET fields 1 id)
     list(GET fields 2 svg)
-    list(GET fields 3 kind)
-    list(SUBLIST fields 4 -1 written)
+    list(SUBLIST fields 3 -1 written)
     set(sizes)
     foreach(size ${written})
       if(size MATCHES "^([0-9]+)x([0-9]+) and 2x$")
@@ -79,20 +78,14 @@ function(zavevu_add_prerendered target)
       endif()
     endforeach()
     string(REPLACE ":" "-" stem "${id}")
-    set(flag)
-    set(ext argb32)
-    if(kind STREQUAL "opaque")
-      set(flag --opaque)
-      set(ext rgb32)
-    endif()
     set(outputs)
     foreach(size ${sizes})
-      list(APPEND outputs ${out}/${stem}@${size}.${ext})
+      list(APPEND outputs ${out}/${stem}@${size}.argb32)
     endforeach()
     string(REPLACE ";" " " shown "${sizes}")
     add_custom_command(OUTPUT ${outputs}
       COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
-              $<TARGET_FILE:prerender> ${flag} ${root}/${svg} ${out} ${id} ${sizes}
+              $<TARGET_FILE:prerender> ${root}/${svg} ${out} ${id} ${sizes}
       DEPENDS prerender ${root}/${svg}
       COMMENT "Drawing ${id} at ${shown}"
       VERBATIM)

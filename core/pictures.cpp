@@ -48,27 +48,22 @@ QHash<QString, QPixmap> &cache()
 
 // The picture as tools/prerender drew it at build time for this device size,
 // on the program's own uncompressed data where it lies; a null image for a
-// picture or size that was not drawn ahead. An opaque picture comes as RGB32,
-// the form QPixmap keeps opaque pictures in, so that the pixmap shares these
-// bytes instead of copying them.
+// picture or size that was not drawn ahead.
 QImage prerendered(const QString &id, const QSize &device)
 {
     const qint64 bytes = qint64(device.width()) * device.height() * 4;
-    for (const bool opaque : {true, false}) {
-        const QResource data(QStringLiteral(":/prerendered/") + prerenderedName(id, device, opaque));
-        if (!data.isValid() || data.size() != bytes)
-            continue;
-        const QImage::Format format = opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-        if (data.compressionAlgorithm() == QResource::NoCompression && quintptr(data.data()) % 4 == 0)
-            return QImage(data.data(), device.width(), device.height(), device.width() * 4, format);
-        // Not usable in place: a copy still spares the drawing.
-        const QByteArray pixels = data.uncompressedData();
-        QImage copy(device, format);
-        for (int y = 0; y < device.height(); ++y)
-            std::memcpy(copy.scanLine(y), pixels.constData() + qint64(y) * device.width() * 4, device.width() * 4);
-        return copy;
-    }
-    return {};
+    const QResource data(QStringLiteral(":/prerendered/") + prerenderedName(id, device));
+    if (!data.isValid() || data.size() != bytes)
+        return {};
+    constexpr QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+    if (data.compressionAlgorithm() == QResource::NoCompression && quintptr(data.data()) % 4 == 0)
+        return QImage(data.data(), device.width(), device.height(), device.width() * 4, format);
+    // Not usable in place: a copy still spares the drawing.
+    const QByteArray pixels = data.uncompressedData();
+    QImage copy(device, format);
+    for (int y = 0; y < device.height(); ++y)
+        std::memcpy(copy.scanLine(y), pixels.constData() + qint64(y) * device.width() * 4, device.width() * 4);
+    return copy;
 }
 } // namespace
 

@@ -23,15 +23,11 @@ QImage rasterizeSvg(const QString &path, const QSize &device)
     return img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-QString prerenderedName(const QString &id, const QSize &device, bool opaque)
+QString prerenderedName(const QString &id, const QSize &device)
 {
     QString name = id;
     name.replace(QLatin1Char(':'), QLatin1Char('-'));
-    return QStringLiteral("%1@%2x%3.%4")
-        .arg(name)
-        .arg(device.width())
-        .arg(device.height())
-        .arg(QLatin1String(opaque ? "rgb32" : "argb32"));
+    return QStringLiteral("%1@%2x%3.argb32").arg(name).arg(device.width()).arg(device.height());
 }
 
 } // namespace zavevu::pictures

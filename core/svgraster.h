@@ -12,10 +12,8 @@ namespace zavevu::pictures {
 // over transparency; a null image when the file is no valid SVG.
 QImage rasterizeSvg(const QString &path, const QSize &device);
 
-// The file name of a picture drawn at build time: "map@575x387.rgb32" for
-// an opaque picture (the form Qt keeps an opaque pixmap in, so the pixmap can
-// use the data where it lies), "icon-1@16x16.argb32" for one with
-// transparency (premultiplied).
-QString prerenderedName(const QString &id, const QSize &device, bool opaque);
+// The file name of a picture drawn at build time, as "icon-1@16x16.argb32"
+// (premultiplied ARGB32).
+QString prerenderedName(const QString &id, const QSize &device);
 
 } // namespace zavevu::pictures

@@ -241,8 +241,7 @@ void Pictures::shownSizesWereDrawnAtBuildTime()
     QFETCH(qreal, ratio);
     const QSize device = (QSizeF(size) * ratio).toSize();
     const QString stored = QStringLiteral(":/prerendered/");
-    QVERIFY2(QFile::exists(stored + pictures::prerenderedName(id, device, true))
-                 || QFile::exists(stored + pictures::prerenderedName(id, device, false)),
+    QVERIFY2(QFile::exists(stored + pictures::prerenderedName(id, device)),
              qPrintable(QStringLiteral("%1 is shown at %2x%3 (%4x%5 at %6x) and was not drawn at that size at build "
                                        "time: cmake/prerendered.cmake lists another size for it, or none")
                             .arg(id).arg(size.width()).arg(size.height())
