@@ -1,4 +1,4 @@
-// Checks the first-round (group stage) texts of 1954 to 2006: their layout, and
+// Checks the first-round (group stage) text of every edition that has one: its layout, and
 // every result against the public-domain record in reference/worldcup.
 
 #include "content/texts.h"
@@ -126,7 +126,8 @@ QString expectedHeading(int year, int index)
 }
 
 // The match line of an era; captures first team, its goals, second team, its
-// goals (no goals for fixtures).
+// goals (no goals for fixtures). From 2002 on results are written "Team: n -
+// Team: m"; 2006's text lists fixtures only.
 const QRegularExpression &matchLineStyle(int year)
 {
     static const QRegularExpression plain(QStringLiteral("^(\\S[^:]*?) (\\d+) - (\\S[^:]*?) (\\d+) *$"));
@@ -138,9 +139,9 @@ const QRegularExpression &matchLineStyle(int year)
         return plain;
     if (year == 1998)
         return colonLeadingBlank;
-    if (year == 2002)
-        return colon;
-    return fixture;
+    if (year == kFixturesOnlyYear)
+        return fixture;
+    return colon;
 }
 
 // A result written the same whichever team is named first, so that a text and

@@ -328,7 +328,8 @@ void SearchWindowTest::sheetResultBringsAnOpenBracketAlong()
 void SearchWindowTest::groupLineIsScrolledIntoView()
 {
     QWidget *w = openSearchWindow();
-    type(QStringLiteral("espana honduras"));
+    // The year keeps the answer to this one line whatever other editions hold.
+    type(QStringLiteral("espana honduras 1982"));
     QCOMPARE(shownResults(), QStringList{"1º RONDA 1982 GRUPO 5" + kDash + "España 1 - Honduras 1"});
     const int mundial = Module1::MundialActual;
     key(w, Qt::Key_Return);
