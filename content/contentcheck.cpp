@@ -71,6 +71,105 @@ void checkScorers(const SheetRecord &r, const QString &scoreField, const QString
     }
 }
 
+// The finals' lines of goals, after the score line.
+const QString kGoalsStart = QStringLiteral("GOLES: ");
+const QString kExtraTimeStart = QStringLiteral("Definicion en tiempo suplementario: ");
+
+// The side a goal names by its first three letters ("Dorado (Uru)").
+QString abbreviation(const QString &side) { return side.left(1) + side.mid(1, 2).toLower(); }
+
+int sideByAbbreviation(const ScoreLine &s, const QString &abbr)
+{
+    return abbr == abbreviation(s.side[0]) ? 0 : abbr == abbreviation(s.side[1]) ? 1 : -1;
+}
+
+// Goals per side in a final's goals line or extra-time line, in time order:
+// minute first up to 1982 ("12' Dorado (Uru)", "18' y 84' Rahn (Ale)",
+// "1' Neeskens (p)(Hol)"), name first from 1986 ("Brown (Arg) 23'",
+// "Ronaldo (Bra) 67' y 79'"). A word alone after a goal remarks on it (the
+// 1990 "Brehme (Ale) 85', Penal").
+QStringList goalsLineProblems(const ScoreLine &s, const QString &line, const QString &start, bool minuteFirst,
+                              int goals[2])
+{
+    static const QRegularExpression minuteForm(
+        QStringLiteral(R"(^(\d+'(?: y \d+')*) (\S.*?) ?(?:\(p\))?\((\w{3})\)$)"));
+    static const QRegularExpression nameForm(QStringLiteral(R"(^(\S.*?) \((\w{3})\) (\d+'?(?: y \d+'?)*)$)"));
+    static const QRegularExpression remark(QStringLiteral(R"(^[^\d()]+$)"));
+    static const QRegularExpression minute(QStringLiteral(R"(\d+)"));
+    if (!line.startsWith(start))
+        return {quoted(line) + QStringLiteral(" does not begin ") + quoted(start)};
+    QStringList problems;
+    int lastMinute = -1;
+    for (const QString &entry : line.mid(start.size()).split(QStringLiteral(", "))) {
+        if (lastMinute >= 0 && remark.match(entry).hasMatch())
+            continue;
+        const QRegularExpressionMatch m = (minuteFirst ? minuteForm : nameForm).match(entry);
+        if (!m.hasMatch()) {
+            problems << quoted(entry) + (minuteFirst ? QStringLiteral(": not \"12' Name (Abc)\"")
+                                                     : QStringLiteral(": not \"Name (Abc) 12'\""));
+            continue;
+        }
+        const QString abbr = m.captured(minuteFirst ? 3 : 2);
+        const int side = sideByAbbreviation(s, abbr);
+        if (side < 0) {
+            problems << quoted(entry) + QStringLiteral(": (%1) is neither (%2) nor (%3)")
+                                            .arg(abbr, abbreviation(s.side[0]), abbreviation(s.side[1]));
+            continue;
+        }
+        auto minutes = minute.globalMatch(m.captured(minuteFirst ? 1 : 3));
+        for (bool first = true; minutes.hasNext(); first = false) {
+            const int at = minutes.next().captured().toInt();
+            if (first && at < lastMinute)
+                problems << quoted(entry) + QStringLiteral(": out of time order");
+            if (first)
+                lastMinute = at;
+            ++goals[side];
+        }
+    }
+    return problems;
+}
+
+// A final's goals line (with its extra-time line) against the score line.
+// The 1966 and 1978 finals give the 90-minute score first and the score after
+// extra time in parentheses; the goals line counts the first, both lines
+// together the second. The 1994 final has its shoot-out line instead.
+QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QString &scoreText)
+{
+    const bool minuteFirst = edition(r.edition)->year <= 1982;
+    const bool extraTime = r.has(QStringLiteral("extra-time"));
+    if (!r.has(QStringLiteral("goals"))) {
+        if (!r.has(QStringLiteral("shootout")))
+            return {QStringLiteral("the final has neither a goals line nor a shoot-out line")};
+        if (s.goals[0] || s.goals[1] || !s.hasSecond() || extraTime)
+            return {quoted(scoreText) + QStringLiteral(": a final without goals line ends goalless, on penalties")};
+        return {};
+    }
+    QStringList problems;
+    if (r.has(QStringLiteral("shootout")))
+        problems << QStringLiteral("a final with a goals line has no shoot-out line");
+    int regular[2] = {0, 0};
+    int extra[2] = {0, 0};
+    problems << goalsLineProblems(s, r.field(QStringLiteral("goals")), kGoalsStart, minuteFirst, regular);
+    if (extraTime)
+        problems << goalsLineProblems(s, r.field(QStringLiteral("extra-time")), kExtraTimeStart, minuteFirst, extra);
+    const int *result = s.goals;
+    if (s.hasSecond()) {
+        result = s.second;
+        if (!extraTime || s.goals[0] != s.goals[1])
+            problems << quoted(scoreText) + QStringLiteral(": a score after extra time in parentheses "
+                                                        "needs a drawn match and an extra-time line");
+        else if (regular[0] != s.goals[0] || regular[1] != s.goals[1])
+            problems << QStringLiteral("the goals line counts %1-%2; %3 stood %4-%5 after 90 minutes")
+                            .arg(regular[0]).arg(regular[1]).arg(quoted(scoreText)).arg(s.goals[0]).arg(s.goals[1]);
+    }
+    for (int side = 0; side < 2; ++side)
+        if (regular[side] + extra[side] != result[side])
+            problems << QStringLiteral("the goals lines count %1 %2 for %3; %4 gives %5")
+                            .arg(regular[side] + extra[side]).arg(abbreviation(s.side[side]), s.side[side])
+                            .arg(quoted(scoreText)).arg(result[side]);
+    return problems;
+}
+
 bool isMatchSheet(SheetKind kind)
 {
     return kind != SheetKind::Final && kind != SheetKind::Summary && kind != SheetKind::Champion
@@ -122,6 +221,29 @@ QStringList scorerFindings()
         checkScorers(*r, QStringLiteral("score"), QStringLiteral("scorers"), &out);
         if (r->kind == SheetKind::Replay)
             checkScorers(*r, QStringLiteral("replay"), QStringLiteral("replay-scorers"), &out);
+    }
+    return out;
+}
+
+QStringList finalGoalsProblems(const SheetRecord &final)
+{
+    const QString scoreText = final.field(QStringLiteral("score"));
+    const std::optional<ScoreLine> score = readScoreLine(scoreText);
+    if (!score)
+        return {quoted(scoreText) + QStringLiteral(" does not read as a score line")};
+    return finalProblems(final, *score, scoreText);
+}
+
+QStringList finalGoalsFindings()
+{
+    QStringList out;
+    for (const SheetRecord *r : allSheets()) {
+        if (r->kind != SheetKind::Final)
+            continue;
+        const QString goals = QStringLiteral("goals");
+        const QString where = at(sheetFileOf(*r), r->lineOf(r->has(goals) ? goals : QStringLiteral("score")));
+        for (const QString &problem : finalGoalsProblems(*r))
+            out << where + problem;
     }
     return out;
 }

@@ -36,8 +36,19 @@ QString sheetFileOf(const SheetRecord &record);
 
 // Every match sheet's scorer lines against its score line (and a replay's
 // against the replay's): one line for each side that scored, adding up to its
-// goals. The finals tell their goals by minute and are left to the tests.
+// goals.
 QStringList scorerFindings();
+
+// A final's goals line, and its extra-time line, against its score line: goals
+// by minute ("12' Dorado (Uru)") up to 1982, by name from 1986 ("Brown (Arg)
+// 23'"), in time order, each for a side of the match, adding up to the score
+// (to the 90 minutes' where the score after extra time stands in
+// parentheses); a final without goals ends goalless, on penalties, with its
+// shoot-out line. One line a problem, without file and line.
+QStringList finalGoalsProblems(const SheetRecord &final);
+
+// finalGoalsProblems for every final, each with its file and line.
+QStringList finalGoalsFindings();
 
 // Every first-round text: each line inside a group reads as a result (an
 // unplayed edition's as a pairing), and each group ends with its

@@ -23,8 +23,6 @@ namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kShootOutStart = QStringLiteral("DEFINICION x PENALES: ");
-const QString kGoalsStart = QStringLiteral("GOLES: ");
-const QString kExtraTimeStart = QStringLiteral("Definicion en tiempo suplementario: ");
 const QString kThirdPlace = QStringLiteral("Partido 3º Puesto");
 
 constexpr int kSummaryKey = 98;
@@ -272,14 +270,6 @@ int sideByInitial(const Score &s, const QString &initial)
     return matches0 == matches1 ? -1 : matches0 ? 0 : 1;
 }
 
-// The side a goal names by its first three letters ("Dorado (Uru)").
-QString abbreviation(const QString &side) { return side.left(1) + side.mid(1, 2).toLower(); }
-
-int sideByAbbreviation(const Score &s, const QString &abbr)
-{
-    return abbr == abbreviation(s.side[0]) ? 0 : abbr == abbreviation(s.side[1]) ? 1 : -1;
-}
-
 // A shoot-out told kick by kick: "Kicker (X), a-b", X the initial of the
 // kicker's side. Sides take turns, a goal adds one to the kicker's side and a
 // miss leaves the score, and the last score is the second tally of the score
@@ -397,93 +387,6 @@ QStringList shootOutProblems(const Score &s, const QString &line)
     return kickProblems(s, body);
 }
 
-// Goals per side in a final's goals line or extra-time line, in time order:
-// minute first up to 1982 ("12' Dorado (Uru)", "18' y 84' Rahn (Ale)",
-// "1' Neeskens (p)(Hol)"), name first from 1986 ("Brown (Arg) 23'",
-// "Ronaldo (Bra) 67' y 79'"). A word alone after a goal remarks on it (the
-// 1990 "Brehme (Ale) 85', Penal").
-QStringList goalsLineProblems(const Score &s, const QString &line, const QString &start, bool minuteFirst,
-                              int goals[2])
-{
-    static const QRegularExpression minuteForm(
-        QStringLiteral(R"(^(\d+'(?: y \d+')*) (\S.*?) ?(?:\(p\))?\((\w{3})\)$)"));
-    static const QRegularExpression nameForm(QStringLiteral(R"(^(\S.*?) \((\w{3})\) (\d+'?(?: y \d+'?)*)$)"));
-    static const QRegularExpression remark(QStringLiteral(R"(^[^\d()]+$)"));
-    static const QRegularExpression minute(QStringLiteral(R"(\d+)"));
-    if (!line.startsWith(start))
-        return {quoted(line) + QStringLiteral(" does not begin ") + quoted(start)};
-    QStringList problems;
-    int lastMinute = -1;
-    for (const QString &entry : line.mid(start.size()).split(QStringLiteral(", "))) {
-        if (lastMinute >= 0 && remark.match(entry).hasMatch())
-            continue;
-        const QRegularExpressionMatch m = (minuteFirst ? minuteForm : nameForm).match(entry);
-        if (!m.hasMatch()) {
-            problems << quoted(entry) + (minuteFirst ? QStringLiteral(": not \"12' Name (Abc)\"")
-                                                     : QStringLiteral(": not \"Name (Abc) 12'\""));
-            continue;
-        }
-        const QString abbr = m.captured(minuteFirst ? 3 : 2);
-        const int side = sideByAbbreviation(s, abbr);
-        if (side < 0) {
-            problems << quoted(entry) + QStringLiteral(": (%1) is neither (%2) nor (%3)")
-                                            .arg(abbr, abbreviation(s.side[0]), abbreviation(s.side[1]));
-            continue;
-        }
-        auto minutes = minute.globalMatch(m.captured(minuteFirst ? 1 : 3));
-        for (bool first = true; minutes.hasNext(); first = false) {
-            const int at = minutes.next().captured().toInt();
-            if (first && at < lastMinute)
-                problems << quoted(entry) + QStringLiteral(": out of time order");
-            if (first)
-                lastMinute = at;
-            ++goals[side];
-        }
-    }
-    return problems;
-}
-
-// A final's goals line (with its extra-time line) against the score line.
-// The 1966 and 1978 finals give the 90-minute score first and the score after
-// extra time in parentheses; the goals line counts the first, both lines
-// together the second. The 1994 final has its shoot-out line instead.
-QStringList finalProblems(const SheetRecord &r, const Score &s)
-{
-    const bool minuteFirst = edition(r.edition)->year <= 1982;
-    const bool extraTime = r.has(QStringLiteral("extra-time"));
-    if (!r.has(QStringLiteral("goals"))) {
-        if (!r.has(QStringLiteral("shootout")))
-            return {QStringLiteral("the final has neither a goals line nor a shoot-out line")};
-        if (s.goals[0] || s.goals[1] || !s.hasSecond() || extraTime)
-            return {quoted(s.line) + QStringLiteral(": a final without goals line ends goalless, on penalties")};
-        return {};
-    }
-    QStringList problems;
-    if (r.has(QStringLiteral("shootout")))
-        problems << QStringLiteral("a final with a goals line has no shoot-out line");
-    int regular[2] = {0, 0};
-    int extra[2] = {0, 0};
-    problems << goalsLineProblems(s, r.field(QStringLiteral("goals")), kGoalsStart, minuteFirst, regular);
-    if (extraTime)
-        problems << goalsLineProblems(s, r.field(QStringLiteral("extra-time")), kExtraTimeStart, minuteFirst, extra);
-    const int *result = s.goals;
-    if (s.hasSecond()) {
-        result = s.second;
-        if (!extraTime || s.goals[0] != s.goals[1])
-            problems << quoted(s.line) + QStringLiteral(": a score after extra time in parentheses "
-                                                        "needs a drawn match and an extra-time line");
-        else if (regular[0] != s.goals[0] || regular[1] != s.goals[1])
-            problems << QStringLiteral("the goals line counts %1-%2; %3 stood %4-%5 after 90 minutes")
-                            .arg(regular[0]).arg(regular[1]).arg(quoted(s.line)).arg(s.goals[0]).arg(s.goals[1]);
-    }
-    for (int side = 0; side < 2; ++side)
-        if (regular[side] + extra[side] != result[side])
-            problems << QStringLiteral("the goals lines count %1 %2 for %3; %4 gives %5")
-                            .arg(regular[side] + extra[side]).arg(abbreviation(s.side[side]), s.side[side])
-                            .arg(quoted(s.line)).arg(result[side]);
-    return problems;
-}
-
 // Shoot-out lines whose fixed text has faults, and the faults each one has;
 // any other fault still shows.
 struct FixedFaults {
@@ -534,6 +437,8 @@ private slots:
     void shootOutsAddUp();
     void finalGoalsAddUp_data() { addSheetRows([](const SheetRecord &r) { return r.kind == SheetKind::Final; }); }
     void finalGoalsAddUp();
+    void finalGoalsFaultsAreFound_data();
+    void finalGoalsFaultsAreFound();
     void sheetFileGoesWithTitle_data();
     void sheetFileGoesWithTitle();
 };
@@ -752,11 +657,57 @@ void TestSheetCatalogue::finalGoalsAddUp()
     QFETCH(int, key);
     const SheetRecord *r = findSheet(edition, key);
     QVERIFY(r);
-    const QString scoreLine = r->field(QStringLiteral("score"));
-    const std::optional<Score> score = readScore(scoreLine);
-    QVERIFY2(score, qPrintable(quoted(scoreLine) + QStringLiteral(" is not a score line")));
-    const QStringList problems = finalProblems(*r, *score);
+    const QStringList problems = finalGoalsProblems(*r);
     QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+}
+
+// What the check says of a final written wrong: a 1990 final (goals by name)
+// and a 1978 one (by minute, the score after extra time in parentheses).
+void TestSheetCatalogue::finalGoalsFaultsAreFound_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<QStringList>("fields"); // name, value, name, value...
+    QTest::addColumn<QString>("problem");    // "" for none
+    const QString score = QStringLiteral("ALEMANIA 1 - ARGENTINA 0");
+    QTest::newRow("as written") << 1990 << QStringList{"score", score, "goals", "GOLES: Brehme (Ale) 85', Penal"}
+                                << QString();
+    QTest::newRow("a goal short") << 1990 << QStringList{"score", "ALEMANIA 2 - ARGENTINA 0", "goals",
+                                                         "GOLES: Brehme (Ale) 85'"}
+                                  << "the goals lines count 1 Ale for ALEMANIA";
+    QTest::newRow("minute first after 1982") << 1990 << QStringList{"score", score, "goals", "GOLES: 85' Brehme (Ale)"}
+                                             << "not \"Name (Abc) 12'\"";
+    QTest::newRow("a side not in the match") << 1990 << QStringList{"score", score, "goals", "GOLES: Brehme (Ita) 85'"}
+                                             << "(Ita) is neither (Ale) nor (Arg)";
+    QTest::newRow("goals line without goals, extra time apart")
+        << 1990 << QStringList{"score", score, "goals", "GOLES: ", "extra-time",
+                               "Definicion en tiempo suplementario: Brehme (Ale) 85'"}
+        << "not \"Name (Abc) 12'\"";
+    QTest::newRow("no goals line, no shoot-out") << 1990 << QStringList{"score", score}
+                                                 << "the final has neither a goals line nor a shoot-out line";
+    QTest::newRow("extra time without its line")
+        << 1978 << QStringList{"score", "ARGENTINA 1 (3) - HOLANDA 1 (1)", "goals", "GOLES: 38' Kempes (Arg), 82' Nanninga (Hol)"}
+        << "needs a drawn match and an extra-time line";
+}
+
+void TestSheetCatalogue::finalGoalsFaultsAreFound()
+{
+    QFETCH(int, year);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, problem);
+    SheetRecord r;
+    for (const Edition &e : editions())
+        if (e.year == year)
+            r.edition = e.number;
+    r.kind = SheetKind::Final;
+    for (qsizetype i = 0; i + 1 < fields.size(); i += 2) {
+        r.fields.emplace_back(fields.at(i), fields.at(i + 1));
+        r.fieldLines.push_back(int(i / 2) + 2);
+    }
+    const QStringList problems = finalGoalsProblems(r);
+    if (problem.isEmpty())
+        QVERIFY2(problems.isEmpty(), qPrintable(listed(problems)));
+    else
+        QVERIFY2(problems.filter(problem).size() == 1, qPrintable(listed(problems)));
 }
 
 QTEST_GUILESS_MAIN(TestSheetCatalogue)

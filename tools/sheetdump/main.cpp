@@ -31,7 +31,7 @@ int main(int argc, char **argv)
     };
     if (a.value(0) == QLatin1String("--check")) {
         const QStringList errors = zavevu::sheetCatalogueErrors() + zavevu::bracketCaptionErrors()
-            + zavevu::homeControlFindings() + zavevu::scorerFindings()
+            + zavevu::homeControlFindings() + zavevu::scorerFindings() + zavevu::finalGoalsFindings()
             + zavevu::bracket::bracketSheetFindings() + zavevu::firstRoundFindings();
         for (const QString &e : errors)
             out << e << "\n";
