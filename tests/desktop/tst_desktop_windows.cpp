@@ -239,6 +239,10 @@ void DesktopWindows::minimisedWindowComesBack()
     settle(w);
     xdotool({"windowminimize", QString::number(w->winId())});
     QTRY_VERIFY_WITH_TIMEOUT(!viewable(w), 3000);
+    // The window manager unmaps the window before it writes its state, and
+    // under load the program may not have read that yet: the test waits
+    // until the window is minimised for the program too.
+    QTRY_VERIFY_WITH_TIMEOUT(w->isMinimized(), 3000);
     QCOMPARE(openByItsPath(name), w);
     QTRY_VERIFY_WITH_TIMEOUT(viewable(w), 3000);
     QTRY_VERIFY_WITH_TIMEOUT(w->isActiveWindow(), 3000);
