@@ -149,7 +149,15 @@ QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QStrin
         problems << QStringLiteral("a final with a goals line has no shoot-out line");
     int regular[2] = {0, 0};
     int extra[2] = {0, 0};
-    problems << goalsLineProblems(s, r.field(QStringLiteral("goals")), kGoalsStart, minuteFirst, regular);
+    // A final goalless after 90 minutes and won in extra time has nothing
+    // after its goals line's opening words.
+    const QString goals = r.field(QStringLiteral("goals"));
+    if (goals.trimmed() == kGoalsStart.trimmed()) {
+        if (!extraTime)
+            problems << QStringLiteral("the goals line names no goal and there is no extra-time line");
+    } else {
+        problems << goalsLineProblems(s, goals, kGoalsStart, minuteFirst, regular);
+    }
     if (extraTime)
         problems << goalsLineProblems(s, r.field(QStringLiteral("extra-time")), kExtraTimeStart, minuteFirst, extra);
     const int *result = s.goals;

@@ -43,8 +43,8 @@ QStringList scorerFindings();
 // by minute ("12' Dorado (Uru)") up to 1982, by name from 1986 ("Brown (Arg)
 // 23'"), in time order, each for a side of the match, adding up to the score
 // (to the 90 minutes' where the score after extra time stands in
-// parentheses); a final without goals ends goalless, on penalties, with its
-// shoot-out line. One line a problem, without file and line.
+// parentheses); a goals line with no goal only before an extra-time line;
+// a final without goals ends goalless, on penalties, with its shoot-out line. One line a problem, without file and line.
 QStringList finalGoalsProblems(const SheetRecord &final);
 
 // finalGoalsProblems for every final, each with its file and line.

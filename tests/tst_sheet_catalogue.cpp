@@ -678,10 +678,15 @@ void TestSheetCatalogue::finalGoalsFaultsAreFound_data()
                                              << "not \"Name (Abc) 12'\"";
     QTest::newRow("a side not in the match") << 1990 << QStringList{"score", score, "goals", "GOLES: Brehme (Ita) 85'"}
                                              << "(Ita) is neither (Ale) nor (Arg)";
-    QTest::newRow("goals line without goals, extra time apart")
+    QTest::newRow("goalless after 90 minutes, won in extra time")
         << 1990 << QStringList{"score", score, "goals", "GOLES: ", "extra-time",
-                               "Definicion en tiempo suplementario: Brehme (Ale) 85'"}
-        << "not \"Name (Abc) 12'\"";
+                               "Definicion en tiempo suplementario: Brehme (Ale) 116'"}
+        << QString();
+    QTest::newRow("goals line without goals nor extra time") << 1990 << QStringList{"score", score, "goals", "GOLES: "}
+                                                              << "names no goal and there is no extra-time line";
+    QTest::newRow("an empty goal among others")
+        << 1990 << QStringList{"score", score, "goals", "GOLES: Brehme (Ale) 85', "}
+        << "\"\": not \"Name (Abc) 12'\"";
     QTest::newRow("no goals line, no shoot-out") << 1990 << QStringList{"score", score}
                                                  << "the final has neither a goals line nor a shoot-out line";
     QTest::newRow("extra time without its line")
