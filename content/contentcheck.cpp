@@ -1,5 +1,6 @@
 #include "content/contentcheck.h"
 
+#include "content/contentlines.h"
 #include "content/sheetcatalogue.h"
 #include "content/texts.h"
 #include "core/editions.h"
@@ -11,8 +12,6 @@ namespace zavevu {
 namespace {
 
 QString quoted(const QString &text) { return QLatin1Char('"') + text + QLatin1Char('"'); }
-
-QString at(const QString &file, int line) { return QStringLiteral("%1:%2: ").arg(file).arg(line); }
 
 // One sheet drops the score line's last full stop in a scorer line
 // ("U.R.S.S:" under "U.R.S.S. 2 - HUNGRIA 1"); that still names the side.
@@ -30,7 +29,7 @@ void checkScorers(const SheetRecord &r, const QString &scoreField, const QString
     const QString scoreText = r.field(scoreField);
     const std::optional<ScoreLine> score = readScoreLine(scoreText);
     if (!score) {
-        *out << at(file, r.lineOf(scoreField)) + quoted(scoreText) + QStringLiteral(" does not read as a score line");
+        *out << fileLine(file, r.lineOf(scoreField)) + quoted(scoreText) + QStringLiteral(" does not read as a score line");
         return;
     }
     int credited[2] = {0, 0};
@@ -42,16 +41,16 @@ void checkScorers(const SheetRecord &r, const QString &scoreField, const QString
         const int n = r.fieldLines.at(i);
         const int side = namesSide(line, score->side[0]) ? 0 : namesSide(line, score->side[1]) ? 1 : -1;
         if (side < 0) {
-            *out << at(file, n) + QStringLiteral("%1 names neither side of %2").arg(quoted(line), quoted(scoreText));
+            *out << fileLine(file, n) + QStringLiteral("%1 names neither side of %2").arg(quoted(line), quoted(scoreText));
             continue;
         }
         if (lineOf[side])
-            *out << at(file, n) + QStringLiteral("a second scorer line for %1").arg(score->side[side]);
+            *out << fileLine(file, n) + QStringLiteral("a second scorer line for %1").arg(score->side[side]);
         lineOf[side] = n;
         for (const QString &entry : line.section(QStringLiteral(": "), 1).trimmed().split(separator)) {
             const int goals = entryGoals(entry);
             if (goals < 0)
-                *out << at(file, n) + QStringLiteral("unreadable scorer %1").arg(quoted(entry));
+                *out << fileLine(file, n) + QStringLiteral("unreadable scorer %1").arg(quoted(entry));
             credited[side] += qMax(goals, 0);
         }
     }
@@ -59,13 +58,13 @@ void checkScorers(const SheetRecord &r, const QString &scoreField, const QString
     for (int side = 0; side < 2; ++side) {
         const int goals = score->goals[side];
         if (goals == 0 && lineOf[side])
-            *out << at(file, lineOf[side])
+            *out << fileLine(file, lineOf[side])
                     + QStringLiteral("%1 scored no goal in %2 (line %3)").arg(score->side[side], quoted(scoreText)).arg(scoreAt);
         else if (goals > 0 && !lineOf[side])
-            *out << at(file, scoreAt)
+            *out << fileLine(file, scoreAt)
                     + QStringLiteral("%1 scored %2 but has no scorer line").arg(score->side[side]).arg(goals);
         else if (goals > 0 && credited[side] != goals)
-            *out << at(file, lineOf[side])
+            *out << fileLine(file, lineOf[side])
                     + QStringLiteral("the scorers of %1 add up to %2; %3 (line %4) gives %5")
                           .arg(score->side[side]).arg(credited[side]).arg(quoted(scoreText)).arg(scoreAt).arg(goals);
     }
@@ -249,7 +248,7 @@ QStringList finalGoalsFindings()
         if (r->kind != SheetKind::Final)
             continue;
         const QString goals = QStringLiteral("goals");
-        const QString where = at(sheetFileOf(*r), r->lineOf(r->has(goals) ? goals : QStringLiteral("score")));
+        const QString where = fileLine(sheetFileOf(*r), r->lineOf(r->has(goals) ? goals : QStringLiteral("score")));
         for (const QString &problem : finalGoalsProblems(*r))
             out << where + problem;
     }
@@ -288,7 +287,7 @@ QStringList firstRoundFindings()
         int groups = 0;
         const auto unfinished = [&] {
             if (state == Heading || state == Matches)
-                out << at(file, groupLine) + QStringLiteral("the group does not end with its \"CLASIFICADOS: \" line");
+                out << fileLine(file, groupLine) + QStringLiteral("the group does not end with its \"CLASIFICADOS: \" line");
         };
         for (int i = 0; i < lines.size(); ++i) {
             const QString &line = lines[i];
@@ -301,29 +300,29 @@ QStringList firstRoundFindings()
                 groupLine = n;
                 ++groups;
                 if (!underline.match(lines.value(i + 1)).hasMatch())
-                    out << at(file, n + 1) + QStringLiteral("the group heading is not underlined");
+                    out << fileLine(file, n + 1) + QStringLiteral("the group heading is not underlined");
                 else
                     ++i;
                 continue;
             }
             if (state == BeforeGroups) {
-                out << at(file, n) + QStringLiteral("%1 stands before the first group").arg(quoted(line));
+                out << fileLine(file, n) + QStringLiteral("%1 stands before the first group").arg(quoted(line));
                 continue;
             }
             if (state == Qualified) {
-                out << at(file, n) + QStringLiteral("%1 follows the group's qualifiers").arg(quoted(line));
+                out << fileLine(file, n) + QStringLiteral("%1 follows the group's qualifiers").arg(quoted(line));
                 continue;
             }
             if (qualifiers.match(line).hasMatch()) {
                 if (state == Heading)
-                    out << at(file, n) + QStringLiteral("a group without results");
+                    out << fileLine(file, n) + QStringLiteral("a group without results");
                 state = Qualified;
                 continue;
             }
             state = Matches;
             const bool reads = (played ? result : pairing).match(line).hasMatch() || aside.match(line).hasMatch();
             if (!reads)
-                out << at(file, n)
+                out << fileLine(file, n)
                         + QStringLiteral("%1 does not read as %2").arg(quoted(line), played ? QStringLiteral("a result")
                                                                                       : QStringLiteral("a pairing"));
         }

@@ -2,6 +2,7 @@
 
 #include "content/brackets/captions.h"
 #include "content/contentcheck.h"
+#include "content/contentlines.h"
 #include "content/sheetcatalogue.h"
 #include "core/editions.h"
 #include "ui/bracket/layout.h"
@@ -184,7 +185,6 @@ BracketFacts compareBracketWithSheets(int edition)
     if (!captions)
         return facts;
     const QString file = captions->file;
-    const auto at = [](const QString &f, int line) { return QStringLiteral("%1:%2: ").arg(f).arg(line); };
 
     for (const BallCaptions &ball : scoredBallCaptions(edition)) {
         std::vector<CaptionSide> sides;
@@ -199,7 +199,7 @@ BracketFacts compareBracketWithSheets(int edition)
             if (!firstLine)
                 firstLine = c->line;
         }
-        const QString where = at(file, firstLine) + captionText;
+        const QString where = fileLine(file, firstLine) + captionText;
         if (sides.size() != 2) {
             facts.findings << where + QStringLiteral(": ball %1 has %2 scored sides in its captions, not two")
                                           .arg(ball.ball).arg(sides.size());
@@ -213,7 +213,7 @@ BracketFacts compareBracketWithSheets(int edition)
         const QString sheetFile = sheetFileOf(*r);
         const QString scoreText = r->field(QStringLiteral("score"));
         const std::optional<ScoreLine> score = readScoreLine(scoreText);
-        const QString other = QStringLiteral(" | ") + at(sheetFile, r->lineOf(QStringLiteral("score")))
+        const QString other = QStringLiteral(" | ") + fileLine(sheetFile, r->lineOf(QStringLiteral("score")))
             + QStringLiteral("sheet %1 \"%2\"").arg(ball.ball).arg(scoreText);
         if (!score) {
             facts.findings << where + QStringLiteral(": the sheet's score line does not read") + other;
@@ -251,7 +251,7 @@ BracketFacts compareBracketWithSheets(int edition)
         for (const BracketCaption &c : captions->captions)
             if (c.text.startsWith(QStringLiteral("1º")))
                 first = first ? first : &c;
-        const QString standings = first ? at(file, first->line) + QStringLiteral("\"%1\"").arg(first->text)
+        const QString standings = first ? fileLine(file, first->line) + QStringLiteral("\"%1\"").arg(first->text)
                                         : file + QStringLiteral(": no champion in the standings");
         if (!sheet) {
             facts.findings << standings + QStringLiteral(": the edition has no champion sheet");
@@ -259,7 +259,7 @@ BracketFacts compareBracketWithSheets(int edition)
             static const QRegularExpression form(QStringLiteral(R"(^CAMPEON (.+):$)"));
             const QString line = sheet->field(QStringLiteral("champion"));
             const QRegularExpressionMatch m = form.match(line);
-            const QString other = QStringLiteral(" | ") + at(sheetFileOf(*sheet), sheet->lineOf(QStringLiteral("champion")))
+            const QString other = QStringLiteral(" | ") + fileLine(sheetFileOf(*sheet), sheet->lineOf(QStringLiteral("champion")))
                 + QStringLiteral("sheet 100 \"%1\"").arg(line);
             facts.championCompared = true;
             if (!m.hasMatch())
