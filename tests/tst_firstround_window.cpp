@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 
@@ -86,6 +87,7 @@ private slots:
     void reuseKeepsPlace();
     void closeBoxStartsAfresh_data();
     void closeBoxStartsAfresh();
+    void everyFrameHasItsTextAfterTheFirstFrame();
     void frameDrawsCaptionOnItsBorder();
     void nothingWithoutFirstRound_data();
     void nothingWithoutFirstRound();
@@ -220,9 +222,41 @@ void FirstRoundWindowTest::closeBoxStartsAfresh()
     QCOMPARE(visibleFrames(second), QStringList{frameName(14)});
     auto *frame1954 = second->findChild<QGroupBox *>(frameName(3));
     QCOMPARE(frame1954->geometry(), QRect(6, 240, 93, 63)); // 90, 3600, 1395 x 945
+    // The hidden frames' text boxes come just after the first frame.
+    QVERIFY(QTest::qWaitForWindowExposed(second));
+    QTRY_VERIFY(frame1954->findChild<QTextEdit *>(textName(3)));
     QCOMPARE(frame1954->findChild<QTextEdit *>(textName(3))->geometry(), QRect(0, 0, 71, 39));
     auto *frame2002 = second->findChild<QGroupBox *>(frameName(15));
     QCOMPARE(frame2002->findChild<QTextEdit *>(textName(15))->geometry(), QRect(14, 16, 71, 39));
+}
+
+// Every frame has its text box once the window has shown: the hidden ones,
+// made after the first frame, hidden with their frames, each with its own
+// edition's text.
+void FirstRoundWindowTest::everyFrameHasItsTextAfterTheFirstFrame()
+{
+    openFor(13);
+    QWidget *window = windows::find(kWindow);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(window->findChildren<QTextEdit *>(QRegularExpression(QStringLiteral("^txtMundial\\(\\d+\\)$"))).size(),
+                 kFirstRoundFrameCount);
+    for (const Edition &e : editions()) {
+        if (!e.hasFirstRound())
+            continue;
+        auto *box = window->findChild<QGroupBox *>(frameName(e.firstRoundFrame));
+        QVERIFY(box);
+        auto *text = box->findChild<QTextEdit *>(textName(e.firstRoundFrame));
+        QVERIFY2(text, qPrintable(textName(e.firstRoundFrame)));
+        QCOMPARE(text->property("rawText").toString(), firstRoundText(e.firstRoundFrame));
+        QCOMPARE(text->isVisibleTo(window), e.number == 13);
+    }
+    // Another edition's frame, shown now, shows its own text from the top.
+    openFor(7);
+    auto *text = window->findChild<QTextEdit *>(textName(5));
+    QVERIFY(text && text->isVisible());
+    QCOMPARE(text->toPlainText(), shownText(5));
+    QCOMPARE(text->geometry(), kOpenText);
 }
 
 // The shown frame: an etched border all round, whose top line runs through

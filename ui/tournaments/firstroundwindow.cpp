@@ -11,9 +11,11 @@
 #include "core/widgets/outline.h"
 #include "core/widgets/readonlytextview.h"
 #include "core/widgets/windowdrag.h"
+#include "core/widgets/wholepicture.h"
 #include "core/widgets/windowkinds.h"
 
 #include <QGroupBox>
+#include <QTimer>
 
 namespace zavevu {
 
@@ -103,19 +105,44 @@ void FirstRoundWindow::buildFrame(const Edition &edition)
     // Its caption is the window's name to a reader, who hears it once: the
     // text stands straight under the window.
     accessibility::present(box, accessibility::Presentation::Hidden);
+    m_frames[slotOf(frame)] = box;
+}
 
-    auto *text = new ReadOnlyTextView(controlName("txtMundial", frame), box);
+ReadOnlyTextView *FirstRoundWindow::textOf(int slot)
+{
+    if (!m_texts[slot])
+        buildText(slot);
+    return m_texts[slot];
+}
+
+void FirstRoundWindow::buildText(int slot)
+{
+    const int frame = kFirstRoundFrame + slot;
+    const FramePlace &place = placeOf(frame);
+    auto *text = new ReadOnlyTextView(controlName("txtMundial", frame), m_frames[slot]);
     text->setFont(designFont(Face::CourierNew, 9.75));
     text->setGeometry(twipsRect(place.textLeft, place.textTop, kTextWidth, kTextHeight));
     // A press anywhere on the text box, its border and scroll bar included,
     // stays there: it must not reach the frame and move the window.
     text->setAttribute(Qt::WA_NoMousePropagation);
-    // All texts but the shown one stay hidden: each is read when its frame
-    // first shows.
+    // Each text is read when its frame first shows.
     text->setRawTextSource([frame] { return firstRoundText(frame); });
+    m_texts[slot] = text;
+}
 
-    m_frames[slotOf(frame)] = box;
-    m_texts[slotOf(frame)] = text;
+// The text boxes of the hidden frames are made once the window has shown
+// its first frame: making thirteen text boxes nobody sees yet was a third
+// of the window's first opening.
+void FirstRoundWindow::paintEvent(QPaintEvent *)
+{
+    if (m_restScheduled)
+        return;
+    m_restScheduled = true;
+    QTimer::singleShot(kFrameShownMs, this, [this] {
+        for (int slot = 0; slot < kFirstRoundFrameCount; ++slot)
+            if (m_frames[slot])
+                textOf(slot);
+    });
 }
 
 void FirstRoundWindow::buildCloseBox()
@@ -144,7 +171,7 @@ void FirstRoundWindow::showFrame(int frame)
     for (QGroupBox *box : m_frames)
         box->hide();
     QGroupBox *box = m_frames[slot];
-    ReadOnlyTextView *text = m_texts[slot];
+    ReadOnlyTextView *text = textOf(slot);
     box->show();
     // The window shows no title bar, but window lists and switchers name it
     // by the frame it shows.

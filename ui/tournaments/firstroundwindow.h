@@ -17,6 +17,8 @@ class ReadOnlyTextView;
 // with one text box per edition that has a first round in the catalogue
 // (frames kFirstRoundFrame on, 1954's first), all at their design places; an
 // opening shows one of them stretched over the window and hides the rest.
+// The hidden frames' text boxes are made just after the window's first
+// frame.
 class FirstRoundWindow : public QWidget {
     Q_OBJECT
 public:
@@ -27,8 +29,14 @@ public:
     // A frame that no edition has changes nothing.
     void showFrame(int frame);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
 private:
     void buildFrame(const Edition &edition);
+    // A frame's text box, made the first time it is asked for.
+    ReadOnlyTextView *textOf(int slot);
+    void buildText(int slot);
     void buildCloseBox();
 
     // Frame kFirstRoundFrame + i and its text box are element i.
@@ -36,6 +44,7 @@ private:
     std::array<ReadOnlyTextView *, kFirstRoundFrameCount> m_texts{};
     QFrame *m_shape = nullptr;
     ClickLabel *m_close = nullptr;
+    bool m_restScheduled = false;
 };
 
 } // namespace zavevu
