@@ -7,6 +7,8 @@
 //               and drawn again
 //   search      the index made the first time and again; a query answered;
 //               a letter typed into the search window to its list painted
+//   bare        a plain Qt window of each opened window's size and kind, to
+//               its first frame: what no program can open that window under
 // Run offscreen. With ZAVEVU_BENCH_SAMPLES=FILE every timed run is appended to
 // FILE as "test<TAB>row<TAB>nanoseconds", so that bench/openings.sh can give
 // medians and 99th percentiles; Qt Test itself reports one figure per row.
@@ -24,6 +26,7 @@
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/start.h"
+#include "ui/tournaments/firstroundwindow.h"
 #include "ui/tournaments/tournaments.h"
 
 #include <QApplication>
@@ -199,6 +202,8 @@ private slots:
     void idleMemory();
 
     void lensToSearch();
+    void bareWindow_data();
+    void bareWindow();
     void searchIndexFirst();
     void searchIndexAgain();
     void searchQuery_data();
@@ -454,6 +459,52 @@ void BenchZavevu::renderPicture()
         ns = timer.nsecsElapsed();
     }
     QVERIFY(!pm.isNull());
+    record(ns);
+}
+
+void BenchZavevu::bareWindow_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const char *name : {"frmFinales", "frmPartido", "frmMundial", "frmFIFA", "frmTorneos", "frmLigas", "frmBuscar"})
+        QTest::addRow("%s", name) << QString::fromLatin1(name);
+}
+
+// The least any Qt program pays for a window's first frame: a plain window
+// of the same size and kind as the one named, black, from show() to its
+// painted frame. Its size and kind are taken from the program's own window,
+// made and thrown away unshown before the timing, so that it has no window
+// system resources and leaves no picture memory behind for the bare one to
+// take. Meant for a fresh process, as the first openings are.
+void BenchZavevu::bareWindow()
+{
+    QFETCH(QString, window);
+    QWidget *real = windows::load(window);
+    QVERIFY(real && !real->isVisible());
+    if (auto *groups = qobject_cast<FirstRoundWindow *>(real))
+        groups->showFrame(editions().back().firstRoundFrame); // the size it opens at
+    const QSize size = real->size();
+    const Qt::WindowFlags kind = real->windowFlags();
+    delete real;
+    settle();
+    qint64 ns = 0;
+    QBENCHMARK_ONCE {
+        const QString name = QStringLiteral("bare");
+        FrameWatch watch(name);
+        QElapsedTimer timer;
+        timer.start();
+        auto *bare = new QWidget(nullptr, kind);
+        bare->setObjectName(name);
+        bare->setAttribute(Qt::WA_DeleteOnClose);
+        bare->setFixedSize(size);
+        QPalette pal = bare->palette();
+        pal.setColor(QPalette::Window, Qt::black);
+        bare->setPalette(pal);
+        bare->setAutoFillBackground(true);
+        bare->show();
+        while (!watch.painted())
+            QCoreApplication::processEvents();
+        ns = timer.nsecsElapsed();
+    }
     record(ns);
 }
 

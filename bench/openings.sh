@@ -17,7 +17,10 @@
 #         the quickest a person reacts to a window appearing), at 1x and at 2x
 #         (QT_SCALE_FACTOR=2); then again with the click made the moment the
 #         main window has shown, before the program has done any idle work:
-#         no person clicks that fast, so that row is reported, not judged
+#         no person clicks that fast, so that row is reported, not judged.
+#         Each window opened is also opened bare (a plain Qt window of its
+#         size and kind, black) in fresh processes: the floor under its first
+#         opening on this machine, reported
 set -euo pipefail
 
 src=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,10 +47,14 @@ run "$samples/pictures.tsv" -median 10 renderPicture
 # The first opening of each kind in a fresh process, after start-up.
 firsts=(flagToBracket:1930 flagToBracket:1986 ballToSheet:1986 firstRoundButton:1986
         trophyToSummary globeToMenu menuToHistory:Label1 lensToSearch searchIndexFirst)
+# The same windows bare: the floor under each first opening.
+bares=(bareWindow:frmFinales bareWindow:frmPartido bareWindow:frmMundial bareWindow:frmFIFA
+       bareWindow:frmTorneos bareWindow:frmLigas bareWindow:frmBuscar)
 first_openings() {
-  local out=$1 row
+  local out=$1 row rows=("${firsts[@]}")
+  [ "${2:-}" = with-floor ] && rows+=("${bares[@]}")
   : >"$out"
-  for row in "${firsts[@]}"; do
+  for row in "${rows[@]}"; do
     for _ in $(seq "$fresh"); do
       run "$samples/one.tsv" "$row"
       # Qt Test runs a benchmark once more than asked: keep the first run only.
@@ -56,8 +63,8 @@ first_openings() {
     done
   done
 }
-ZAVEVU_BENCH_IDLE_MS=150 first_openings "$samples/first.tsv"
-ZAVEVU_BENCH_IDLE_MS=150 QT_SCALE_FACTOR=2 first_openings "$samples/first-2x.tsv"
+ZAVEVU_BENCH_IDLE_MS=150 first_openings "$samples/first.tsv" with-floor
+ZAVEVU_BENCH_IDLE_MS=150 QT_SCALE_FACTOR=2 first_openings "$samples/first-2x.tsv" with-floor
 ZAVEVU_BENCH_AT_ONCE=1 first_openings "$samples/first-at-once.tsv"
 load_after=$(cut -d' ' -f1 /proc/loadavg)
 
@@ -84,10 +91,16 @@ header "opening (click to painted frame)"
 summarise 8 16 <"$samples/openings.tsv"
 echo
 header "first opening, 150 ms after start-up (fresh processes)"
-grep -v '^searchIndexFirst' "$samples/first.tsv" | summarise 8 16
+grep -v '^searchIndexFirst\|^bareWindow' "$samples/first.tsv" | summarise 8 16
 echo
 header "first opening, 150 ms after start-up, at 2x (fresh processes)"
-grep -v '^searchIndexFirst' "$samples/first-2x.tsv" | summarise 8 16
+grep -v '^searchIndexFirst\|^bareWindow' "$samples/first-2x.tsv" | summarise 8 16
+echo
+header "the floor: a bare Qt window of the same size and kind (reported)"
+grep '^bareWindow' "$samples/first.tsv" | summarise "" ""
+echo
+header "the floor at 2x (reported)"
+grep '^bareWindow' "$samples/first-2x.tsv" | summarise "" ""
 echo
 header "search index made the first time (fresh processes)"
 grep '^searchIndexFirst' "$samples/first.tsv" | summarise 20 1000
