@@ -3,7 +3,8 @@
 # added to Qt's list of fonts before any window but the main one is made
 # (core/fonts.h): a desktop without them, or whose fontconfig maps their
 # names to other faces, still draws every caption in the room the windows
-# give it. Uncompressed: Qt reads the files where they lie.
+# give it. Uncompressed, as a binary object (cmake/bigresources.cmake): Qt
+# reads the files where they lie.
 function(zavevu_add_fonts target)
   set(faces
     liberation2/LiberationSans-Regular.ttf
@@ -19,8 +20,8 @@ function(zavevu_add_fonts target)
       message(FATAL_ERROR "${root}/${face} is missing: install fonts-liberation2 and fonts-dejavu-core")
     endif()
     get_filename_component(name ${face} NAME)
-    set_source_files_properties(${root}/${face} PROPERTIES QT_RESOURCE_ALIAS ${name})
-    list(APPEND files ${root}/${face})
+    list(APPEND files ${name}=${root}/${face})
   endforeach()
-  qt_add_resources(${target} zavevu_fonts PREFIX "/fonts" BASE ${root} OPTIONS --no-compress FILES ${files})
+  zavevu_embed(zavevu_fonts PREFIX /fonts FILES ${files})
+  target_link_libraries(${target} PUBLIC zavevu_fonts)
 endfunction()

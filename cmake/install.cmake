@@ -60,10 +60,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_STRIP_FILES ON)
 # Beyond the libraries the program links: the platform plugins Qt loads at
-# run time, Qt SVG's image-format plug-in (with Qt SVG itself), through which
-# the program draws a picture from its source the first time a size is asked
-# that was not drawn at build time, and the fonts the windows are drawn with.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6 (>= 6.4), fonts-liberation2, fonts-dejavu-core")
+# run time, and Qt SVG's image-format plug-in (with Qt SVG itself), through
+# which the program draws a picture from its source the first time a size is
+# asked that was not drawn at build time. The fonts the windows are drawn
+# with are in the program (cmake/fonts.cmake): no font package is asked for.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6 (>= 6.4)")
 # The Wayland platform plug-in, which Qt's own package leaves out: without it
 # a Wayland desktop runs the program through XWayland, blurred when the
 # desktop scales. Installed with the program unless recommendations are

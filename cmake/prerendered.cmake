@@ -15,7 +15,8 @@
 # A size written "WxH and 2x" is drawn at that size and at twice each side:
 # the 1x size is the one the windows give, the 2x follows.
 # The main window itself, map and captions, is one picture per common ratio
-# (cmake/windowpictures.cmake). What start-up reads of these, the window
+# (cmake/windowpictures.cmake). All are embedded as binary objects
+# (cmake/bigresources.cmake). What start-up reads of these, the window
 # icon, goes in a resource of its own with the lens, so that their bytes lie
 # together. Mapped pages come into memory a whole page-cache folio at a time
 # (up to 512 kB here), and a few small icons scattered among the posters
@@ -79,8 +80,10 @@ function(zavevu_add_prerendered target)
     endforeach()
     string(REPLACE ":" "-" stem "${id}")
     set(outputs)
+    set(entries)
     foreach(size ${sizes})
       list(APPEND outputs ${out}/${stem}@${size}.argb32)
+      list(APPEND entries ${stem}@${size}.argb32=${out}/${stem}@${size}.argb32)
     endforeach()
     string(REPLACE ";" " " shown "${sizes}")
     add_custom_command(OUTPUT ${outputs}
@@ -90,14 +93,12 @@ function(zavevu_add_prerendered target)
       COMMENT "Drawing ${id} at ${shown}"
       VERBATIM)
     if(group STREQUAL "start")
-      list(APPEND start_files ${outputs})
+      list(APPEND start_files ${entries})
     else()
-      list(APPEND files ${outputs})
+      list(APPEND files ${entries})
     endif()
   endforeach()
-  set_source_files_properties(${start_files} ${files} PROPERTIES GENERATED TRUE)
-  qt_add_resources(${target} zavevu_prerendered PREFIX "/prerendered" BASE ${out}
-    BIG_RESOURCES OPTIONS --no-compress FILES ${files})
-  qt_add_resources(${target} zavevu_prerendered_start PREFIX "/prerendered" BASE ${out}
-    BIG_RESOURCES OPTIONS --no-compress FILES ${start_files})
+    zavevu_embed(zavevu_prerendered PREFIX /prerendered FILES ${files})
+  zavevu_embed(zavevu_prerendered_start PREFIX /prerendered FILES ${start_files})
+  target_link_libraries(${target} PUBLIC zavevu_prerendered zavevu_prerendered_start)
 endfunction()

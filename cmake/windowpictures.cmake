@@ -1,8 +1,9 @@
 # The main window drawn whole at build time by tools/windowpicture, with the
 # program's own code, at the common screen scales (see
 # core/widgets/wholepicture.h); at other ratios the window is drawn live.
-# Compiled in uncompressed, so that the window shows the pixels where they
-# lie. They make an object library of their own, linked
+# Embedded uncompressed as a binary object (cmake/bigresources.cmake), so
+# that the window shows the pixels where they lie. They make a library of
+# their own, linked
 # into the program and into the tools, benchmarks and tests that run its
 # start-up as it is, never into zavevu_lib: tools/windowpicture links
 # zavevu_lib and must draw the live window.
@@ -11,15 +12,15 @@ set(pictures_dir ${CMAKE_CURRENT_BINARY_DIR}/windows)
 set(pictures_files)
 foreach(ratio ${ZAVEVU_WINDOW_RATIOS})
   set(file ${pictures_dir}/frmHome@${ratio}x.rgb24)
+  # The tool rewrites a picture only when its pixels change: linked to the
+  # program's library, it is run again at any change of the library, and
+  # what depends on the pictures is built again only when they differ.
   add_custom_command(OUTPUT ${file}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${pictures_dir}
     COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:windowpicture> ${file} ${ratio}
     DEPENDS windowpicture
     COMMENT "Drawing the main window at ${ratio}x"
     VERBATIM)
-  list(APPEND pictures_files ${file})
+  list(APPEND pictures_files frmHome@${ratio}x.rgb24=${file})
 endforeach()
-add_library(zavevu_windowpictures OBJECT)
-target_link_libraries(zavevu_windowpictures PRIVATE Qt6::Core)
-qt_add_resources(zavevu_windowpictures zavevu_windowpictures PREFIX "/windows" BASE ${pictures_dir}
-  OPTIONS --no-compress FILES ${pictures_files})
+zavevu_embed(zavevu_windowpictures PREFIX /windows FILES ${pictures_files})

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that zavevu needs, only those that are missing.
-#   scripts/deps.sh build   compiler, CMake, Qt 6 Widgets and SVG, fontconfig, fonts
+#   scripts/deps.sh build   compiler, CMake, Ninja, Qt 6 Widgets and SVG, fontconfig, fonts
 #   scripts/deps.sh test    the above plus Xvfb, openbox, KWin, xdotool, wmctrl, xclip, strace,
 #                           lintian, appstream and man-db for the .deb, and the
 #                           accessibility bus and Python's AT-SPI client; KWin's
@@ -10,7 +10,7 @@
 #                           wayland-scanner, KWin's protocol files); the Orca
 #                           screen reader
 set -euo pipefail
-want=(g++ cmake make qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2
+want=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libxcb1-dev libfontconfig-dev fonts-liberation2
       fonts-dejavu-core)
 if [ "${1:-build}" = test ]; then
   want+=(xvfb openbox xdotool x11-utils wmctrl strace dpkg-dev file desktop-file-utils

@@ -10,6 +10,7 @@
 #include "support.h"
 
 #include "core/widgets/clicklabel.h"
+#include "core/widgets/wholepicture.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/start.h"
 #include "ui/tournaments/tournaments.h"
@@ -237,6 +238,10 @@ void CaptionFit::everyCaptionFits()
     QWidget *top = open(opening, edition);
     QVERIFY(top);
     QApplication::processEvents();
+    // The main window shows its picture at the common ratios until it has
+    // settled; its captions are fitted to the fonts it then draws with.
+    if (const auto *whole = top->findChild<const WholePicture *>())
+        QTRY_VERIFY(whole->isSettled());
     const QStringList faults = misfits(top);
     QVERIFY2(faults.isEmpty(), qPrintable(QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
 }

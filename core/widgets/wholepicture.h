@@ -43,6 +43,10 @@ public:
     // Whether the window is drawn live at its present ratio.
     bool isLive() const;
 
+    // Whether the window has settled: its fonts loaded and its captions
+    // fitted to them, whether it shows its picture or is drawn live.
+    bool isSettled() const { return m_settled; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 

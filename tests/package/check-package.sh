@@ -22,9 +22,13 @@ lintian_flags=(--fail-on error,warning)
 [ "$(id -u)" -ne 0 ] || lintian_flags+=(--allow-root)
 lintian "${lintian_flags[@]}" "$deb"
 
-for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins fonts-liberation2 fonts-dejavu-core; do
+for dep in libqt6widgets6 libqt6svg6 qt6-qpa-plugins; do
   grep -q "$dep" "$root/depends" || { echo "missing dependency $dep"; exit 1; }
 done
+# The program carries its faces: a font package as well would install them twice.
+if grep -qE 'fonts-liberation|fonts-dejavu' "$root/depends"; then
+  echo "a font package is a dependency, but the program carries its fonts"; exit 1
+fi
 # apt installs what a package recommends: a Wayland desktop gets the plug-in.
 dpkg-deb -f "$deb" Recommends | grep -qw qt6-wayland || { echo "qt6-wayland is not recommended"; exit 1; }
 dpkg-deb -x "$deb" "$root/fs"
