@@ -7,6 +7,7 @@
 #include "content/tournaments/list.h"
 #include "core/editions.h"
 #include "core/module1.h"
+#include "core/widgets/wholepicture.h"
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
 #include "ui/search/programcatalogue.h"
@@ -164,6 +165,11 @@ private:
     // A window with no text to show keeps every control as it first was.
     void checkUnchanged(QWidget *w, QStringList &errors)
     {
+        // The main window fits its captions to its fonts once it has
+        // settled, shortly after its first frame: what comes before is not
+        // yet what it keeps.
+        if (const auto *whole = w->findChild<const zavevu::WholePicture *>(); whole && !whole->isSettled())
+            return;
         if (m_fixed.size() > 64)
             m_fixed.removeIf([](const auto &entry) { return entry.value().window.isNull(); });
         Seen &seen = m_fixed[w];
