@@ -7,6 +7,7 @@
 #include "support.h"
 
 #include "content/sheetcatalogue.h"
+#include "content/tournaments/list.h"
 #include "core/version.h"
 #include "core/editions.h"
 #include "core/widgets/readonlytextview.h"
@@ -118,7 +119,11 @@ private slots:
     void firstRoundTitleIsReadOnce();
     void summaryCellsSayTheirColumn();
     void mainWindowNamesSayNoPlaces();
+    void tournamentsAreasReadInOrder();
+    void hiddenFieldTextIsNotRead();
     void searchKeepsTheReaderInTheFieldAndSaysTheCount();
+    void downFromTheSearchReadsTheFirstResult_data();
+    void downFromTheSearchReadsTheFirstResult();
 };
 
 // The main window, the summary table and every bracket window for each of
@@ -298,45 +303,58 @@ void Accessibility::textViewReadsByLinesAndCopiesNothing()
 }
 
 // The view has no cursor to show; its keys scroll it, and a reader's caret
-// follows them line by line (by word with Ctrl, by character with Left and
-// Right), from the first line, whether or not the view could scroll.
+// follows them as in a read-only text edit: line by line (by word with Ctrl,
+// by character with Left and Right), Home and End to the ends of the line,
+// Ctrl+Home and Ctrl+End to those of the text, from the first line with
+// words, whether or not the view could scroll.
 void Accessibility::navigationKeysMoveTheReadersCaret_data()
 {
-    QTest::addColumn<QList<int>>("keys");
-    QTest::addColumn<QString>("line"); // at the caret afterwards
+    QTest::addColumn<QList<int>>("keys"); // with their modifiers
+    QTest::addColumn<QString>("line");    // at the caret afterwards
+    QTest::addColumn<bool>("atLineEnd");  // the caret at the line's end, else its start
     const QString score = QStringLiteral("ARGENTINA 3 - ALEMANIA FED 2\n");
-    QTest::newRow("opened: the first line with words") << QList<int>{} << score;
-    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QStringLiteral("\n");
-    QTest::newRow("Down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("<third>");
-    QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << score;
-    QTest::newRow("End") << QList<int>{Qt::Key_End} << QStringLiteral("<last>");
-    QTest::newRow("End, Home: the blank first line") << QList<int>{Qt::Key_End, Qt::Key_Home} << QStringLiteral("\n");
-    QTest::newRow("Up from the first words") << QList<int>{Qt::Key_Up} << QStringLiteral("\n");
-    QTest::newRow("Down at the end") << QList<int>{Qt::Key_End, Qt::Key_Down} << QStringLiteral("<last>");
+    const int ctrlHome = QKeyCombination(Qt::ControlModifier, Qt::Key_Home).toCombined();
+    const int ctrlEnd = QKeyCombination(Qt::ControlModifier, Qt::Key_End).toCombined();
+    QTest::newRow("opened: the first line with words") << QList<int>{} << score << false;
+    QTest::newRow("Down") << QList<int>{Qt::Key_Down} << QStringLiteral("\n") << false;
+    QTest::newRow("Down twice") << QList<int>{Qt::Key_Down, Qt::Key_Down} << QStringLiteral("<third>") << false;
+    QTest::newRow("Down, Up") << QList<int>{Qt::Key_Down, Qt::Key_Up} << score << false;
+    QTest::newRow("End: the line's end") << QList<int>{Qt::Key_End} << score << true;
+    QTest::newRow("Right, Home: the line's start") << QList<int>{Qt::Key_Right, Qt::Key_Right, Qt::Key_Home} << score
+                                                   << false;
+    QTest::newRow("End, Down: the next line") << QList<int>{Qt::Key_End, Qt::Key_Down} << QStringLiteral("\n") << false;
+    QTest::newRow("Ctrl+End: the text's end") << QList<int>{ctrlEnd} << QStringLiteral("<last>") << true;
+    QTest::newRow("Ctrl+End, Ctrl+Home: the blank first line") << QList<int>{ctrlEnd, ctrlHome} << QStringLiteral("\n")
+                                                              << false;
+    QTest::newRow("Up from the first words") << QList<int>{Qt::Key_Up} << QStringLiteral("\n") << false;
 }
 
 void Accessibility::navigationKeysMoveTheReadersCaret()
 {
     QFETCH(QList<int>, keys);
     QFETCH(QString, line);
+    QFETCH(bool, atLineEnd);
     openWindow(13);
     Module1::PartidoActual = 14;
     Partidos();
     auto *view = control<ReadOnlyTextView>(window("frmPartido"), "Text1");
     QVERIFY(view);
     QAccessibleTextInterface *text = iface(view)->textInterface();
-    for (int key : keys)
-        QTest::keyClick(view, Qt::Key(key));
+    for (int key : keys) {
+        const QKeyCombination combination = QKeyCombination::fromCombined(key);
+        QTest::keyClick(view, combination.key(), combination.keyboardModifiers());
+    }
     int start = -1, end = -1;
     const int caret = text->cursorPosition();
     const QString at = text->textAtOffset(caret, QAccessible::LineBoundary, &start, &end);
-    QCOMPARE(start, caret); // a line's start
     if (line == QLatin1String("<last>"))
         QCOMPARE(end, text->characterCount());
     else if (line == QLatin1String("<third>"))
         QCOMPARE(start, view->document()->findBlockByNumber(3).position()); // a line the view wraps
     else
         QCOMPARE(at, line);
+    // At the end: on the line's break, or at the end of the text.
+    QCOMPARE(caret, atLineEnd ? (at.endsWith(QLatin1Char('\n')) ? end - 1 : end) : start);
     QVERIFY(!view->textCursor().hasSelection());
 }
 
@@ -501,9 +519,51 @@ void Accessibility::mainWindowNamesSayNoPlaces()
     QCOMPARE(int(tournaments.removeDuplicates()), 0);
 }
 
+// The two "OTROS TORNEOS" are numbered as they are read (the left one
+// first) and Tab takes them in that order; all three ways to the menu tell
+// what it holds, every tournament of it.
+void Accessibility::tournamentsAreasReadInOrder()
+{
+    QWidget *home = openWindow(kHome);
+    QWidget *left = control(home, "Label6");
+    QWidget *right = control(home, "Label7");
+    QVERIFY(left && right && left->x() < right->x());
+    QCOMPARE(iface(left)->text(QAccessible::Name), QStringLiteral("OTROS TORNEOS (1 de 2)"));
+    QCOMPARE(iface(right)->text(QAccessible::Name), QStringLiteral("OTROS TORNEOS (2 de 2)"));
+    QCOMPARE(left->nextInFocusChain(), right);
+
+    for (const char *name : {"Label2", "Label6", "Label7"}) {
+        const QString description = iface(control(home, name))->text(QAccessible::Description);
+        QVERIFY2(description.startsWith(QStringLiteral("Abre el menú")), qPrintable(description));
+        for (const Tournament &t : zavevu::kTournaments)
+            QVERIFY2(description.contains(QString::fromUtf8(t.caption).simplified()), qPrintable(description));
+    }
+}
+
+// A field that hides what is typed (a password's) is not read out: only a
+// field that shows its text gets the program's reading of it.
+void Accessibility::hiddenFieldTextIsNotRead()
+{
+    registerWindows();
+    for (const auto mode : {QLineEdit::Password, QLineEdit::NoEcho, QLineEdit::PasswordEchoOnEdit}) {
+        QLineEdit field;
+        field.setEchoMode(mode);
+        field.setText(QStringLiteral("secreto"));
+        QAccessibleInterface *i = iface(&field);
+        QVERIFY(i && i->textInterface());
+        QVERIFY(!i->text(QAccessible::Value).contains(QStringLiteral("secreto")));
+        QVERIFY(!i->textInterface()->text(0, int(field.text().size())).contains(QStringLiteral("secreto")));
+    }
+    QLineEdit shown;
+    shown.setText(QStringLiteral("pele"));
+    int start = 0, end = 0;
+    QCOMPARE(iface(&shown)->textInterface()->textAtOffset(0, QAccessible::WordBoundary, &start, &end),
+             QStringLiteral("pele"));
+}
+
 // Typing in the search keeps the focus in the field, whose description
 // (which Orca speaks when it changes on the focused object) is the number of
-// results; Down takes the focus into the list. (The events a reader gets are
+// results; Down takes the focus into the list, on the first result. (The events a reader gets are
 // checked through AT-SPI by tests/desktop/atspi_check.py: Qt sends none
 // while no reader listens.)
 void Accessibility::searchKeepsTheReaderInTheFieldAndSaysTheCount()
@@ -548,8 +608,43 @@ void Accessibility::searchKeepsTheReaderInTheFieldAndSaysTheCount()
     QTest::keyClick(w->windowHandle(), Qt::Key_Down);
     QApplication::processEvents();
     QVERIFY(list->hasFocus());
-    QCOMPARE(list->currentIndex().row(), 1);
+    QCOMPARE(list->currentIndex().row(), 0);
     QCOMPARE(field->text(), QStringLiteral("pele"));
+}
+
+// Down from the field takes the focus to the result Enter would open (the
+// first), where a reader reads it: even the only result, which no move of
+// the current row would announce. (That the reader is told, after the list
+// itself, is heard through Orca by tests/desktop/orca_walk.py: Qt sends no
+// events here.)
+void Accessibility::downFromTheSearchReadsTheFirstResult_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("one");
+    QTest::newRow("many results") << "pele" << false;
+    QTest::newRow("one result") << "burruchaga 83" << true;
+}
+
+void Accessibility::downFromTheSearchReadsTheFirstResult()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, one);
+    registerWindows();
+    openSearch();
+    QWidget *w = window("frmBuscar");
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    auto *field = control<QLineEdit>(w, "txtBuscar");
+    auto *list = control<QAbstractItemView>(w, "lstResultados");
+    field->setText(query);
+    QCOMPARE(list->model()->rowCount() == 1, one);
+
+    QTest::keyClick(w->windowHandle(), Qt::Key_Down);
+    QApplication::processEvents();
+    QVERIFY(list->hasFocus());
+    QCOMPARE(list->currentIndex().row(), 0);
+    QAccessibleInterface *current = iface(list)->focusChild();
+    QVERIFY(current);
+    QCOMPARE(current->text(QAccessible::Name), list->model()->index(0, 0).data().toString());
 }
 
 QTEST_MAIN(Accessibility)

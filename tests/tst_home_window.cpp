@@ -4,6 +4,7 @@
 
 #include "core/version.h"
 #include "core/twips.h"
+#include "core/widgets/keyboardfocus.h"
 #include "core/widgets/picturebox.h"
 #include "core/widgets/windowkinds.h"
 #include "ui/front/about.h"
@@ -33,6 +34,7 @@ private slots:
     void cleanup();
 
     void designOfTheWindow();
+    void opensWithItsFirstControlFocused();
     void placedWhollyOnScreen_data();
     void placedWhollyOnScreen();
     void controlsInStackingOrder();
@@ -94,6 +96,22 @@ void HomeWindow::designOfTheWindow()
     auto *map = control<PictureBox>(m_home, "Image1");
     QCOMPARE(map->geometry(), twipsRect(30, -30, 8625, 5805));
     QCOMPARE(map->picture(), QStringLiteral("map"));
+}
+
+// As a dialog opens: the focus on the first control in Tab order (the flag
+// of 1930), which Enter then presses; no ring shows until Tab moves it.
+void HomeWindow::opensWithItsFirstControlFocused()
+{
+    QVERIFY(QTest::qWaitForWindowActive(m_home));
+    QWidget *first = control<QWidget>(m_home, "Label3(0)");
+    QCOMPARE(QApplication::focusWidget(), first);
+    QVERIFY(!showsFocusRing(first));
+    QTest::keyClick(m_home->windowHandle(), Qt::Key_Tab);
+    QVERIFY(showsFocusRing(QApplication::focusWidget()));
+    QTest::keyClick(m_home->windowHandle(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), first);
+    QTest::keyClick(m_home->windowHandle(), Qt::Key_Return);
+    QTRY_VERIFY(window(QStringLiteral("frm1930")) && window(QStringLiteral("frm1930"))->isVisible());
 }
 
 // The main window opens where its design puts it whenever it fits there;

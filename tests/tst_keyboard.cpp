@@ -158,20 +158,23 @@ void Keyboard::bracketTabOrder()
     QCOMPARE(backward, turnedTo(order, start));
 }
 
+// The main window opens on its first flag, 1930, as a dialog on its first
+// control; Tab goes on round the ring from there, and back to it.
 void Keyboard::homeTabFollowsTheRingOfFlags()
 {
     QWidget *home = openWindow(kHome);
     const QStringList order = range(QStringLiteral("Label3(%1)"), 0, kEditionCount - 1)
-                              + QStringList{"Label4", "lblWWW", "Label2", "Label6", "Label7", "Label1"};
-    QStringList visited;
-    QList<QWidget *> flags;
-    for (qsizetype i = 0; i < order.size(); ++i) {
+                              + QStringList{"Label4", "lblWWW", "Label2", "Label6", "Label7", "Label1", "imgBuscar"};
+    QCOMPARE(nameOf(home->focusWidget()), order.first());
+    QStringList visited{nameOf(home->focusWidget())};
+    QList<QWidget *> flags{home->focusWidget()};
+    for (qsizetype i = 1; i <= order.size(); ++i) {
         press(home, Qt::Key_Tab);
         visited << nameOf(home->focusWidget());
         if (i < kEditionCount)
             flags << home->focusWidget();
     }
-    QCOMPARE(visited, order);
+    QCOMPARE(visited, order + QStringList{order.first()});
 
     // The flags go clockwise round the trophy in the middle of the ring,
     // starting with 1930 at the top.
@@ -189,7 +192,7 @@ void Keyboard::homeTabFollowsTheRingOfFlags()
         previous = turned;
     }
 
-    for (qsizetype i = order.size() - 2; i >= 0; --i) {
+    for (qsizetype i = order.size() - 1; i >= 0; --i) {
         press(home, Qt::Key_Backtab);
         QCOMPARE(nameOf(home->focusWidget()), order[i]);
     }

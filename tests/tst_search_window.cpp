@@ -173,6 +173,11 @@ void SearchWindowTest::keyboardWalk()
     const int rows = results()->model()->rowCount();
     QVERIFY(rows > 40);
     QCOMPARE(currentRow(), 0);
+    // The first key takes the focus into the list, on the first result,
+    // where a screen reader reads it; the next move through the results.
+    key(w, Qt::Key_Down);
+    QVERIFY(results()->hasFocus());
+    QCOMPARE(currentRow(), 0);
     key(w, Qt::Key_Down);
     key(w, Qt::Key_Down);
     QCOMPARE(currentRow(), 2);
@@ -182,9 +187,12 @@ void SearchWindowTest::keyboardWalk()
     QVERIFY(currentRow() > 10);
     key(w, Qt::Key_PageUp);
     QCOMPARE(currentRow(), 1);
-    // The keys took the focus into the list, where a screen reader reads
-    // the results they move to; the field keeps its text.
+    // Whichever key takes the focus in, it lands on the current result.
+    field()->setFocus();
+    key(w, Qt::Key_PageDown);
     QVERIFY(results()->hasFocus());
+    QCOMPARE(currentRow(), 1);
+    // The field keeps its text.
     QCOMPARE(field()->text(), QStringLiteral("brasil"));
     key(w, Qt::Key_Down);
     const QString chosen = shownResults().at(1);

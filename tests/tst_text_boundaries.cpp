@@ -19,6 +19,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextLayout>
 
 #include <chrono>
@@ -186,7 +187,8 @@ QStringList readUnits(QAccessibleTextInterface *text, QAccessible::TextBoundaryT
     return units;
 }
 
-// The lines the view shows, from its own layout, of the text as read.
+// The lines the view shows, from its own layout, of the text as read (the
+// layout's offsets taken to the text a reader is given).
 QStringList shownLines(ReadOnlyTextView *view, const QString &all)
 {
     QStringList lines;
@@ -195,7 +197,7 @@ QStringList shownLines(ReadOnlyTextView *view, const QString &all)
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         QTextLayout *layout = block.layout();
         for (int i = 0; i < layout->lineCount(); ++i)
-            starts << block.position() + layout->lineAt(i).textStart();
+            starts << view->spokenText().fromShown(block.position() + layout->lineAt(i).textStart());
     }
     for (int i = 0; i < starts.size(); ++i) {
         const int end = i + 1 < starts.size() ? starts.at(i + 1) : int(all.size());
@@ -211,6 +213,51 @@ QAccessibleTextInterface *textOf(QWidget *w)
 {
     QAccessibleInterface *i = w ? QAccessible::queryAccessibleInterface(w) : nullptr;
     return i ? i->textInterface() : nullptr;
+}
+
+// What is wrong with where a reader's offsets lie in a view whose lines
+// do not wrap: each line a reader is given, empty or not, is the line of
+// the view in its place (its rectangle on that line, a point on that line
+// its offset, Down from the line before comes to it), and a point in the
+// right half of a character is that character, as in Qt's text views.
+// Empty if all is well.
+QString placesProblem(ReadOnlyTextView *view, QAccessibleTextInterface *text)
+{
+    view->setFocus();
+    QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+    QTextBlock block = view->document()->begin();
+    for (int line = 0, at = 0, end = 0; at < text->characterCount() || line == 0; ++line, at = end, block = block.next()) {
+        int start = 0;
+        const bool blank = text->textAtOffset(at, QAccessible::LineBoundary, &start, &end).trimmed().isEmpty();
+        const QString where = QStringLiteral("line %1 (offset %2)").arg(line).arg(at);
+        if (!block.isValid())
+            return where + QStringLiteral(": no such line in the view");
+        QTextCursor shown(block);
+        const QRect lineRect = view->cursorRect(shown).translated(view->viewport()->mapToGlobal(QPoint()));
+        const QRect r = text->characterRect(at);
+        if (r.top() != lineRect.top())
+            return where + QStringLiteral(": its rectangle is at y %1, the view's line at %2").arg(r.top()).arg(lineRect.top());
+        if (line > 0) {
+            QTest::keyClick(view, Qt::Key_Down);
+            if (text->cursorPosition() != at)
+                return where + QStringLiteral(": Down came to %1").arg(text->cursorPosition());
+        }
+        if (block.text().trimmed().size() < 2)
+            continue;
+        const int first = int(block.text().indexOf(block.text().trimmed().at(1)));
+        QTextCursor character(block);
+        character.setPosition(block.position() + first);
+        const QRect left = view->cursorRect(character);
+        character.movePosition(QTextCursor::NextCharacter);
+        const QRect right = view->cursorRect(character);
+        const QPoint inRightHalf = view->viewport()->mapToGlobal(QPoint(right.left() - 1, left.center().y()));
+        // On a line read as blank, any point of it is the blank line.
+        const int expected = blank ? at : at + first;
+        if (text->offsetAtPoint(inRightHalf) != expected)
+            return where + QStringLiteral(": the right half of its character %1 is offset %2")
+                               .arg(expected).arg(text->offsetAtPoint(inRightHalf));
+    }
+    return {};
 }
 
 } // namespace
@@ -245,16 +292,21 @@ void TextBoundaries::viewAnswersEverywhere_data()
     QTest::newRow("only line breaks") << "\r\n\r\n\r\n" << 400 << "\n\n\n" << QStringList{"\n", "\n", "\n"} << false;
     QTest::newRow("empty") << "" << 400 << "" << QStringList() << false;
     QTest::newRow("one character") << "x" << 400 << "x" << QStringList{"x"} << false;
+    // Lines that say nothing reach a reader empty, so that it says "blank".
     QTest::newRow("rules under titles, no break at the end")
         << "GRUPO A\r\n~~~~~~~\r\n\r\nBulgaria 1 - Italia 1 \r\n" + QString(70, '=') + " \r\n1960" << 1000
-        << "GRUPO A\n       \n\nBulgaria 1 - Italia 1 \n" + QString(71, ' ') + "\n1960"
-        << QStringList{"GRUPO A\n", "       \n", "\n", "Bulgaria 1 - Italia 1 \n", QString(71, ' ') + "\n", "1960"} << false;
+        << "GRUPO A\n\n\nBulgaria 1 - Italia 1 \n\n1960"
+        << QStringList{"GRUPO A\n", "\n", "\n", "Bulgaria 1 - Italia 1 \n", "\n", "1960"} << false;
+    QTest::newRow("a history table's blank, rule and separators")
+        << " \r\nAÑO     CAMPEÓN \r\n" + QString(70, '=') + " \r\n. \r\n1960    REAL MADRID \r\n.  \r\nNota: x " << 1000
+        << "\nAÑO     CAMPEÓN \n\n\n1960    REAL MADRID \n\nNota: x "
+        << QStringList{"\n", "AÑO     CAMPEÓN \n", "\n", "\n", "1960    REAL MADRID \n", "\n", "Nota: x "} << false;
     QTest::newRow("abbreviations") << "México 0 - U.R.S.S. 0 \r\nU.R.S.S. 4 - Bélgica 1 \r\n" << 400
                                    << "México 0 - U.R.S.S. 0 \nU.R.S.S. 4 - Bélgica 1 \n"
                                    << QStringList{"México 0 - U.R.S.S. 0 \n", "U.R.S.S. 4 - Bélgica 1 \n"} << false;
     QTest::newRow("wrapped by the view") << "\r\n" + wide + "\r\n\r\n" << 120 << "\n" + wide + "\n\n" << QStringList() << true;
-    QTest::newRow("blanks and marks") << "  - . ,\r\n\r\n -- \r\n" << 400 << "  - . ,\n\n -- \n"
-                                      << QStringList{"  - . ,\n", "\n", " -- \n"} << false;
+    QTest::newRow("blanks and marks") << "  - . ,\r\n\r\n -- \r\n   \r\n.x" << 400 << "  - . ,\n\n -- \n\n.x"
+                                      << QStringList{"  - . ,\n", "\n", " -- \n", "\n", ".x"} << false;
 }
 
 void TextBoundaries::viewAnswersEverywhere()
@@ -286,6 +338,8 @@ void TextBoundaries::viewAnswersEverywhere()
     }
     QCOMPARE(read, lines);
     QCOMPARE(readUnits(text, QAccessible::SentenceBoundary), lines);
+    if (!wraps)
+        QVERIFY2(placesProblem(view, text).isEmpty(), qPrintable(placesProblem(view, text)));
 }
 
 void TextBoundaries::fieldAnswersEverywhere_data()

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace zavevu::accessibility {
@@ -33,10 +34,12 @@ QAccessibleInterface *interfaceFor(const QString &className, QObject *object)
     if (isClass(className, ClickLabel::staticMetaObject) || isClass(className, PictureBox::staticMetaObject))
         return new AccessibleControl(w);
     if (isClass(className, ReadOnlyTextView::staticMetaObject))
-        return new AccessibleTextView(w);
+        return new AccessibleTextView(static_cast<ReadOnlyTextView *>(w));
     if (isClass(className, Announcement::staticMetaObject))
         return new QAccessibleWidget(w, QAccessible::Notification);
-    if (className == QLatin1String("QLineEdit"))
+    // A field that shows what is typed; one that hides it (a password's)
+    // keeps Qt's interface, which hides it from the reader too.
+    if (className == QLatin1String("QLineEdit") && static_cast<QLineEdit *>(w)->echoMode() == QLineEdit::Normal)
         return new AccessibleLineEdit(w);
     if (w->isWindow() && className.startsWith(QLatin1String("zavevu::")))
         return new AccessibleContainer(w);

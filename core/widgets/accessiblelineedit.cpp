@@ -9,17 +9,15 @@ QLineEdit *fieldOf(QWidget *w) { return static_cast<QLineEdit *>(w); }
 } // namespace
 
 AccessibleLineEdit::AccessibleLineEdit(QWidget *field)
-    : QAccessibleWidget(field, QAccessible::EditableText)
+    : AccessibleText(field, QAccessible::EditableText)
 {
 }
 
 void *AccessibleLineEdit::interface_cast(QAccessible::InterfaceType type)
 {
-    if (type == QAccessible::TextInterface)
-        return static_cast<QAccessibleTextInterface *>(this);
     if (type == QAccessible::EditableTextInterface)
         return static_cast<QAccessibleEditableTextInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return AccessibleText::interface_cast(type);
 }
 
 QAccessible::State AccessibleLineEdit::state() const
@@ -47,10 +45,13 @@ void AccessibleLineEdit::setText(QAccessible::Text t, const QString &text)
         QAccessibleWidget::setText(t, text);
 }
 
-// The field is one line, as it shows.
-TextUnits AccessibleLineEdit::units() const { return TextUnits(fieldOf(widget())->text(), {}); }
-
-int AccessibleLineEdit::resolved(int offset) const { return offset == -2 ? cursorPosition() : offset; }
+const TextUnits &AccessibleLineEdit::units() const
+{
+    const QString shown = fieldOf(widget())->text();
+    if (!m_units || m_units->text() != shown)
+        m_units.emplace(shown, QList<int>{});
+    return *m_units;
+}
 
 void AccessibleLineEdit::selection(int selectionIndex, int *startOffset, int *endOffset) const
 {
@@ -68,34 +69,6 @@ int AccessibleLineEdit::selectionCount() const { return fieldOf(widget())->hasSe
 int AccessibleLineEdit::cursorPosition() const { return fieldOf(widget())->cursorPosition(); }
 
 void AccessibleLineEdit::setCursorPosition(int position) { fieldOf(widget())->setCursorPosition(position); }
-
-QString AccessibleLineEdit::text(int startOffset, int endOffset) const
-{
-    const QString all = fieldOf(widget())->text();
-    const int start = qBound(0, startOffset, int(all.size()));
-    const int end = endOffset < 0 ? int(all.size()) : qBound(start, endOffset, int(all.size()));
-    return all.mid(start, end - start);
-}
-
-int AccessibleLineEdit::characterCount() const { return int(fieldOf(widget())->text().size()); }
-
-QString AccessibleLineEdit::textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                             int *endOffset) const
-{
-    return units().before(resolved(offset), type, startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAtOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                         int *endOffset) const
-{
-    return units().at(resolved(offset), type, startOffset, endOffset);
-}
-
-QString AccessibleLineEdit::textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *startOffset,
-                                            int *endOffset) const
-{
-    return units().after(resolved(offset), type, startOffset, endOffset);
-}
 
 // Where the character lies, from the text's left edge inside the field's
 // margins; the field is wide for what is typed into it and never scrolls it
@@ -121,13 +94,6 @@ int AccessibleLineEdit::offsetAtPoint(const QPoint &point) const
     if (!field->rect().contains(inField))
         return -1;
     return field->cursorPositionAt(inField);
-}
-
-QString AccessibleLineEdit::attributes(int, int *startOffset, int *endOffset) const
-{
-    *startOffset = 0;
-    *endOffset = characterCount();
-    return {};
 }
 
 void AccessibleLineEdit::deleteText(int startOffset, int endOffset) { replaceText(startOffset, endOffset, {}); }

@@ -44,9 +44,10 @@ bool showsFocusRing(const QWidget *control)
     return control->hasFocus() && control->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
-void focusWindowItself(QWidget *window)
+void focusFirstTabStop(QWidget *window)
 {
-    window->setFocus(Qt::OtherFocusReason);
+    if (QWidget *first = firstTabStop(window))
+        first->setFocus(Qt::OtherFocusReason);
 }
 
 // As QWidget::focusNextPrevChild walks the chain: the next widget that takes

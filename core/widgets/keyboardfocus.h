@@ -18,9 +18,10 @@ void paintFocusRing(QWidget *control);
 // with the mouse looks as it always did.
 bool showsFocusRing(const QWidget *control);
 
-// The main window opens with the keyboard focus on itself rather than on its
-// first control: Enter does nothing until Tab picks a control.
-void focusWindowItself(QWidget *window);
+// Puts the focus on the control Tab reaches first from the window, as a
+// dialog opens: a window not shown yet gives it that control once shown and
+// active. Its ring shows once Tab or Shift+Tab moves it.
+void focusFirstTabStop(QWidget *window);
 
 // The control Tab reaches first from the window itself, or nullptr.
 QWidget *firstTabStop(QWidget *window);

@@ -80,6 +80,7 @@ void ReadOnlyTextView::fill()
     edit.setCharFormat(QTextCharFormat());
     edit.insertText(shown);
     edit.endEditBlock();
+    m_spoken.reset();
     setTextCursor(QTextCursor(document()));
     verticalScrollBar()->setValue(0);
     // A reader starts on the first line that says something: a sheet opens
@@ -94,8 +95,17 @@ void ReadOnlyTextView::setReadingPosition(int position)
     if (position == m_reading)
         return;
     m_reading = position;
-    QAccessibleTextCursorEvent moved(this, position);
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTextCursorEvent moved(this, spokenText().fromShown(position));
     QAccessible::updateAccessibility(&moved);
+}
+
+const SpokenText &ReadOnlyTextView::spokenText() const
+{
+    if (!m_spoken)
+        m_spoken.emplace(document()->toPlainText());
+    return *m_spoken;
 }
 
 // Where a navigation key takes the reader's caret, by the lines the view
@@ -105,24 +115,24 @@ int ReadOnlyTextView::moved(int from, int key, Qt::KeyboardModifiers modifiers) 
 {
     QTextCursor at(document());
     at.setPosition(qBound(0, from, qMax(0, document()->characterCount() - 1)));
-    const bool byWord = modifiers & Qt::ControlModifier;
+    const bool ctrl = modifiers & Qt::ControlModifier;
     const int page = qMax(1, viewport()->height() / qMax(1, fontMetrics().lineSpacing()));
+    // To a line's start, so that the whole line is read.
+    const auto toLine = [&at](QTextCursor::MoveOperation direction, int lines) {
+        at.movePosition(direction, QTextCursor::MoveAnchor, lines);
+        at.movePosition(QTextCursor::StartOfLine);
+    };
     switch (key) {
-    case Qt::Key_Left:
-        at.movePosition(byWord ? QTextCursor::PreviousWord : QTextCursor::PreviousCharacter);
-        return at.position();
-    case Qt::Key_Right:
-        at.movePosition(byWord ? QTextCursor::NextWord : QTextCursor::NextCharacter);
-        return at.position();
-    case Qt::Key_Up: at.movePosition(QTextCursor::Up); break;
-    case Qt::Key_Down: at.movePosition(QTextCursor::Down); break;
-    case Qt::Key_PageUp: at.movePosition(QTextCursor::Up, QTextCursor::MoveAnchor, page); break;
-    case Qt::Key_PageDown: at.movePosition(QTextCursor::Down, QTextCursor::MoveAnchor, page); break;
-    case Qt::Key_Home: at.movePosition(QTextCursor::Start); break;
-    case Qt::Key_End: at.movePosition(QTextCursor::End); break;
+    case Qt::Key_Left: at.movePosition(ctrl ? QTextCursor::PreviousWord : QTextCursor::PreviousCharacter); break;
+    case Qt::Key_Right: at.movePosition(ctrl ? QTextCursor::NextWord : QTextCursor::NextCharacter); break;
+    case Qt::Key_Home: at.movePosition(ctrl ? QTextCursor::Start : QTextCursor::StartOfLine); break;
+    case Qt::Key_End: at.movePosition(ctrl ? QTextCursor::End : QTextCursor::EndOfLine); break;
+    case Qt::Key_Up: toLine(QTextCursor::Up, 1); break;
+    case Qt::Key_Down: toLine(QTextCursor::Down, 1); break;
+    case Qt::Key_PageUp: toLine(QTextCursor::Up, page); break;
+    case Qt::Key_PageDown: toLine(QTextCursor::Down, page); break;
     default: return from;
     }
-    at.movePosition(QTextCursor::StartOfLine);
     return at.position();
 }
 

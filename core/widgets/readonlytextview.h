@@ -1,6 +1,10 @@
 #pragma once
+#include "core/widgets/spokentext.h"
+
 #include <QTextEdit>
+
 #include <functional>
+#include <optional>
 
 namespace zavevu {
 
@@ -26,13 +30,19 @@ public:
     void setLineAlignment(Qt::Alignment alignment) { m_alignment = alignment; }
     QString rawText() const;
 
-    // Where a screen reader's caret is: the start of the line, word or
-    // character the last navigation key came to (the first line with words
-    // when the text is set). The view has no visible cursor; each key still scrolls
-    // as it always has, and the reader follows this place, so that Down reads
-    // the next line whether or not the view could scroll.
+    // Where a screen reader's caret is, in the document: where the last
+    // navigation key took it, as in a read-only text edit (Down to the next
+    // line's start, Home and End to the start and end of the line, Ctrl+Home
+    // and Ctrl+End to those of the text; the first line with words when the
+    // text is set). The view has no visible cursor; each key still scrolls
+    // as it always has, and the reader follows this place, so that Down
+    // reads the next line whether or not the view could scroll.
     int readingPosition() const { return m_reading; }
     void setReadingPosition(int position);
+
+    // The text as a reader is given it, and the way between its offsets
+    // and the document's.
+    const SpokenText &spokenText() const;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -55,6 +65,7 @@ private:
     mutable std::function<QString()> m_source;
     bool m_pending = false;
     int m_reading = 0;
+    mutable std::optional<SpokenText> m_spoken;
     Qt::Alignment m_alignment = Qt::AlignHCenter;
 };
 

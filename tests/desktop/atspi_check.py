@@ -30,45 +30,14 @@ Exits 0 when all holds, 1 with the first thing that does not; never waits
 longer than its deadline, and ends every process it started.
 """
 
-import ctypes
-import errno
 import os
-import signal
-import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from harness import Failure, bus_name_owned, check, main, start, wait_for  # noqa: E402
+
 DEADLINE = 100  # seconds for the whole check
-PR_SET_CHILD_SUBREAPER = 36
-
-started = []  # processes started here, in order
-
-
-class Failure(Exception):
-    pass
-
-
-def check(condition, message):
-    if not condition:
-        raise Failure(message)
-
-
-def wait_for(what, probe, seconds=20):
-    """Polls probe() until it returns something true; fails after `seconds`."""
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("waited %d s for %s" % (seconds, what))
-        time.sleep(0.1)
-
-
-def start(argv, **kw):
-    proc = subprocess.Popen(argv, **kw)
-    started.append(proc)
-    return proc
 
 
 def pump(seconds):
@@ -79,15 +48,6 @@ def pump(seconds):
     while time.monotonic() < end:
         if not context.iteration(False):
             time.sleep(0.02)
-
-
-def bus_name_owned(name):
-    from gi.repository import Gio, GLib
-    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
-    reply = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                          "NameHasOwner", GLib.Variant("(s)", (name,)), None, Gio.DBusCallFlags.NONE,
-                          5000, None)
-    return reply.unpack()[0]
 
 
 # --- what a reader sees ---------------------------------------------------
@@ -355,79 +315,7 @@ def run(zavevu):
           % (18, len(balls), len(lines), len(results)))
 
 
-# --- processes --------------------------------------------------------------
-
-def children_of(pid):
-    kids = []
-    for entry in os.listdir("/proc"):
-        if not entry.isdigit():
-            continue
-        try:
-            with open("/proc/%s/stat" % entry) as f:
-                fields = f.read().rsplit(")", 1)[1].split()
-        except OSError:
-            continue
-        if int(fields[1]) == pid and fields[0] != "Z":
-            kids.append(int(entry))
-    return kids
-
-
-def end_everything():
-    """Ends the program, the bus launcher and whatever they left behind: the
-    bus and the registry come back to this process, which is their
-    subreaper, when the launcher goes."""
-    for proc in reversed(started):
-        if proc.poll() is None:
-            proc.terminate()
-    end = time.monotonic() + 5
-    while True:
-        for proc in started:
-            if proc.poll() is None and time.monotonic() > end:
-                proc.kill()
-        try:
-            while os.waitpid(-1, os.WNOHANG)[0] > 0:
-                pass
-        except ChildProcessError:
-            return
-        left = children_of(os.getpid())
-        if not left and all(p.poll() is not None for p in started):
-            return
-        for pid in left:
-            if pid not in [p.pid for p in started]:
-                try:
-                    os.kill(pid, signal.SIGKILL if time.monotonic() > end else signal.SIGTERM)
-                except OSError as e:
-                    if e.errno != errno.ESRCH:  # gone since it was listed
-                        raise
-        time.sleep(0.05)
-
-
-def on_deadline(signum, frame):
-    raise Failure("the check took longer than %d s" % DEADLINE)
-
-
-def main():
+if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: atspi_check.py ZAVEVU")
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    signal.signal(signal.SIGALRM, on_deadline)
-    signal.signal(signal.SIGTERM, lambda s, f: sys.exit("atspi_check: stopped"))
-    signal.alarm(DEADLINE)
-    status = 0
-    try:
-        run(os.path.abspath(sys.argv[1]))
-    except Failure as failure:
-        print("atspi_check: FAIL: %s" % failure, file=sys.stderr)
-        status = 1
-    except Exception as error:  # a reader's call that failed
-        print("atspi_check: FAIL: %s: %s" % (type(error).__name__, error), file=sys.stderr)
-        status = 1
-    finally:
-        signal.alarm(0)
-        end_everything()
-    sys.exit(status)
-
-
-if __name__ == "__main__":
-    main()
+    main("atspi_check", DEADLINE, lambda: run(os.path.abspath(sys.argv[1])))

@@ -10,34 +10,40 @@ written to its debug log (each utterance a "SPEECH OUTPUT: '...'" line), and
 once Orca has spoken, the program. Keys go in through XTest (xdotool), as a
 person's would. The walk:
 
+- the main window opens with the focus on its first control, the flag of
+  1930; Shift+Tab back to the two "OTROS TORNEOS", which come in reading
+  order (Shift+Tab says "2 de 2", then "1 de 2"); Enter opens the menu,
+  Enter its first tournament: the history table is read from its title
+  line, the lines standing for its rule and its "." separator, and its first
+  blank one, said as blank; Escape closes table and menu;
 - Tab on the main window to the flag of 1986 (Orca says "MEXICO 1986"),
   Enter: the bracket opens with the focus on its first match;
 - Tab to the final (its round and match), Enter: the sheet opens with the
   focus on its text; its first line with words is read, say-all reads the
-  sheet (the score and who scored), Down reads the lines below;
+  sheet (the score and who scored), Down reads the lines below (a blank
+  one as blank); Right, Home and End move within a line;
 - Escape closes the sheet, and the focus is back on the final's ball;
 - Tab to "1º RONDA", Enter: the group stage opens, its title read;
-- Ctrl+F, "maradona": the search says how many results; Down, Enter opens
-  the second result, whose first line Orca reads, then say-all the line
-  that matched.
+- Ctrl+F, "maradona": the search says how many results; Down reads the
+  first result, Enter opens it, whose first line Orca reads, then say-all
+  the line that matched;
+- Ctrl+F, "burruchaga 83": one result, which Down reads.
 
 Exits 0 when all holds, 1 with the first thing that does not and what Orca
 said; never waits longer than its deadline, and ends every process it
-started (atspi_check.py's process handling).
+started (harness.py).
 """
 
 import os
 import re
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_check import (Failure, PR_SET_CHILD_SUBREAPER, bus_name_owned, check,  # noqa: E402
-                         end_everything, start, wait_for)
+from harness import Failure, bus_name_owned, check, main, start, wait_for  # noqa: E402
 
 DEADLINE = 240  # seconds for the whole walk
 ORCA = "/usr/bin/orca"
@@ -45,6 +51,18 @@ ORCA = "/usr/bin/orca"
 # What the walk expects Orca to say, from the program's data (the 1986
 # edition, its final's sheet, the search for "maradona").
 HOME_FRAME = "VARNO'S SOCCER"
+# The main window's first control in its Tab order, where its focus starts.
+FIRST_FLAG = "URUGUAY 1930"
+# The two ways to the tournaments menu besides the globe, numbered as they
+# are read: left, then right.
+TOURNAMENTS = re.compile(r"\bOTROS TORNEOS \((\d) de 2\)")
+MENU_FRAME = "TORNEOS INTERNACIONALES"
+HISTORY_FRAME = "COPA INTERCONTINENTAL (Europea - Sudamericana de Clubes)"
+# The table: a blank line, its title line (where the caret starts), a rule
+# of "=", the separator ". ", then one row per year.
+HISTORY_TITLE_LINE = re.compile(r"^AÑO\s+CAMPEÓN\s+SUBCAMPEÓN\s+RESULTADOS\s*$")
+HISTORY_FIRST_ROW = re.compile(r"^1960\s+REAL MADRID")
+BLANK = "blank"  # what Orca says for an empty line
 FLAG = "MEXICO 1986"
 BRACKET_FRAME = "MUNDIAL MEXICO - 1986"
 # The first match of the bracket in reading order: where its focus starts.
@@ -58,6 +76,8 @@ SHEET_TEXT = re.compile(r"^Final: ARGENTINA 3 - ALEMANIA FED 2 read only text")
 SHEET_FIRST_LINE = re.compile(r"(?<!: )\bARGENTINA 3 - ALEMANIA FED 2\b")
 # Two lines down, past a blank one.
 SHEET_LINE_BELOW = "Partido Final 29 de Junio de 1986"
+# Its first characters, as Right and Home come to them.
+SHEET_LINE_BELOW_FIRST, SHEET_LINE_BELOW_SECOND = "P", "a"
 SHEET_LAST_LINE = "DT: Franz Beckenbauer"
 SCORERS = ("GOLES:", "Brown", "Valdano", "Rummenigge", "Burruchaga")
 FIRST_ROUND_BUTTON = "1º RONDA"
@@ -65,12 +85,17 @@ FIRST_ROUND_TITLE = "MUNDIAL 1986 - MEXICO - 1º RONDA"
 SEARCH_FRAME = "BUSCAR"
 QUERY = "maradona"
 RESULT_COUNT = re.compile(r"\b8 resultados\b", re.IGNORECASE)
-# The second result, as the list reads it, and the sheet it opens.
-SECOND_RESULT = "1986 ARGENTINA 2 - BELGICA 0 — ARGENTINA: Maradona (2)"
-SECOND_RESULT_FRAME = SHEET_FRAME
-SECOND_RESULT_TEXT = re.compile(r": ARGENTINA 2 - BELGICA 0 read only text")
-SECOND_RESULT_SCORE = re.compile(r"^\s*ARGENTINA 2 - BELGICA 0\.?\s*$")
-SECOND_RESULT_LINE = re.compile(r"^\s*ARGENTINA: Maradona \(2\)\s*$")
+# The first result, as the list reads it, and the sheet it opens.
+FIRST_RESULT = "1986 ARGENTINA 2 - INGLATERRA 1 — ARGENTINA: Maradona (2)"
+FIRST_RESULT_FRAME = SHEET_FRAME
+FIRST_RESULT_TEXT = re.compile(r": ARGENTINA 2 - INGLATERRA 1 read only text")
+FIRST_RESULT_SCORE = re.compile(r"^\s*ARGENTINA 2 - INGLATERRA 1\.?\s*$")
+FIRST_RESULT_LINE = re.compile(r"^\s*ARGENTINA: Maradona \(2\)\s*$")
+# A query with one result, which the list reads when Down takes the focus
+# into it.
+SINGLE_QUERY = "burruchaga 83"
+SINGLE_COUNT = re.compile(r"\b1 resultado\b", re.IGNORECASE)
+SINGLE_RESULT = "1986 ARGENTINA 3 - ALEMANIA FED 2"
 
 
 # "SPEECH OUTPUT: 'what' " then the voice, on one line of the log or more
@@ -166,16 +191,69 @@ class Walk:
     def step(self, name, said):
         self.steps.append((name, said))
 
-    def tab_to(self, what, pattern, most):
-        """Tab until Orca names what has the focus as `pattern`."""
+    def tab_to(self, what, pattern, most, tab="Tab", heard=None):
+        """Tab (or `tab`) until Orca names what has the focus as `pattern`;
+        what it said at each key goes to `heard`."""
         for _ in range(most):
             mark = self.speech.mark()
-            key("Tab")
+            key(tab)
             said = self.speech.wait_quiet(mark, seconds=5)
+            if heard is not None:
+                heard.append(said)
             for line in said:
                 if (pattern.search(line) if hasattr(pattern, "search") else pattern in line):
                     return line
-        raise Failure("%d Tabs and Orca never said %s" % (most, what))
+        raise Failure("%d presses of %s and Orca never said %s" % (most, tab, what))
+
+    def line_after(self, keys, what, pattern, seconds=5):
+        """Presses `keys`; what Orca says for the line the caret comes to
+        must match `pattern`."""
+        mark = self.speech.mark()
+        key(*keys)
+        line = self.speech.wait_for(what, pattern, mark, seconds)
+        self.step(" ".join(keys), self.speech.wait_quiet(mark, seconds=2))
+        return line
+
+    def said_exactly(self, keys, what, utterance):
+        """Presses `keys`; the last thing Orca then says is `utterance`."""
+        mark = self.speech.mark()
+        key(*keys)
+        said = [line for line in self.speech.wait_quiet(mark, seconds=3) if line.strip()]
+        self.step(" ".join(keys), said)
+        check(said and said[-1].strip() == utterance,
+              "Orca did not say %s (%r) on %s; it said %r" % (what, utterance, " ".join(keys), said))
+
+    def tournaments_in_reading_order(self):
+        """Shift+Tab from the first flag to the "OTROS TORNEOS" of the left
+        (1 de 2): the one of the right (2 de 2) comes first, so Tab takes
+        them 1, then 2. Enter on it opens the menu, Enter there the first
+        history table, whose lines with nothing to say are blank to Orca."""
+        heard = []
+        self.tab_to("OTROS TORNEOS (1 de 2)", "OTROS TORNEOS (1 de 2)", 8, "shift+Tab", heard)
+        numbers = [m.group(1) for said in heard for line in said for m in TOURNAMENTS.finditer(line)]
+        check(numbers[:1] == ["2"] and numbers[-1:] == ["1"],
+              "Shift+Tab came to the tournaments areas as %r, not 2 then 1" % numbers)
+        self.step("Shift+Tab to the tournaments", [line for said in heard for line in said])
+
+        mark = self.speech.mark()
+        key("Return")
+        self.speech.wait_for("the tournaments menu", MENU_FRAME, mark)
+        self.step("Enter: the menu", self.speech.wait_quiet(mark))
+        mark = self.speech.mark()
+        key("Return")
+        self.speech.wait_for("the history table's title", HISTORY_FRAME, mark)
+        self.speech.wait_for("the table's title line, where its caret starts", HISTORY_TITLE_LINE, mark)
+        self.step("Enter: the history table", self.speech.wait_quiet(mark))
+        self.said_exactly(["Down"], "the rule under the titles as a blank line", BLANK)
+        self.said_exactly(["Down"], "the \".\" separator as a blank line", BLANK)
+        self.line_after(["Down"], "the table's first row", HISTORY_FIRST_ROW)
+        self.line_after(["Up", "Up", "Up"], "the title line again", HISTORY_TITLE_LINE)
+        self.said_exactly(["Up"], "the table's first line, a blank, as blank", BLANK)
+
+        mark = self.speech.mark()
+        key("Escape")
+        self.speech.wait_for("the \"OTROS TORNEOS\" the menu was opened from", "OTROS TORNEOS (1 de 2)", mark)
+        self.step("Escape: back to the main window", self.speech.wait_quiet(mark))
 
     def run(self, scratch):
         launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
@@ -202,7 +280,10 @@ class Walk:
         program = start([self.zavevu], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                                 QT_QPA_PLATFORM="xcb"))
         self.speech.wait_for("the main window's name", HOME_FRAME, mark, 30)
+        self.speech.wait_for("the main window's first control, where its focus starts", FIRST_FLAG, mark)
         self.step("start", self.speech.wait_quiet(mark))
+
+        self.tournaments_in_reading_order()
 
         # The flag of 1986, by Tab round the ring of flags.
         self.tab_to("the flag of 1986", FLAG, 30)
@@ -237,10 +318,14 @@ class Walk:
         self.speech.wait_for("the sheet's last line", SHEET_LAST_LINE, mark, 30)
         self.step("say-all", [line.strip() for line in self.speech.wait_quiet(mark) if line.strip()])
 
-        mark = self.speech.mark()
-        key("Down", "Down")
-        self.speech.wait_for("the sheet's line below on Down", SHEET_LINE_BELOW, mark, 5)
-        self.step("Down, Down", self.speech.wait_quiet(mark, seconds=2))
+        # Down from the score: a blank line, then the match's line. Within
+        # it, Right, Home and End move as in a text edit: Home to the line's
+        # start, End to its end (not to the top and the bottom of the text).
+        self.said_exactly(["Down"], "the empty line under the score as blank", BLANK)
+        self.line_after(["Down"], "the sheet's line below on Down", SHEET_LINE_BELOW)
+        self.said_exactly(["Right"], "the line's second character", SHEET_LINE_BELOW_SECOND)
+        self.said_exactly(["Home"], "the line's first character, at its start", SHEET_LINE_BELOW_FIRST)
+        self.said_exactly(["End", "Home"], "the line's first character, after End and Home", SHEET_LINE_BELOW_FIRST)
 
         mark = self.speech.mark()
         key("Escape")
@@ -269,23 +354,34 @@ class Walk:
 
         mark = self.speech.mark()
         key("Down")
-        self.speech.wait_for("the second result", SECOND_RESULT, mark)
+        self.speech.wait_for("the first result", FIRST_RESULT, mark)
         self.step("Down", self.speech.wait_quiet(mark))
 
         mark = self.speech.mark()
         key("Return")
-        self.speech.wait_for("the second result's window", SECOND_RESULT_FRAME, mark)
-        self.speech.wait_for("the second result's text, where its focus starts", SECOND_RESULT_TEXT, mark)
+        self.speech.wait_for("the first result's window", FIRST_RESULT_FRAME, mark)
+        self.speech.wait_for("the first result's text, where its focus starts", FIRST_RESULT_TEXT, mark)
         # A sheet opens where it begins: its first line with words is read.
-        self.speech.wait_for("the second result's first line", SECOND_RESULT_SCORE, mark, 3)
-        self.step("Enter: the second result", self.speech.wait_quiet(mark))
+        self.speech.wait_for("the first result's first line", FIRST_RESULT_SCORE, mark, 3)
+        self.step("Enter: the first result", self.speech.wait_quiet(mark))
 
         # Which sheet opened: say-all reads it.
         mark = self.speech.mark()
-        key("Home", "KP_Add")
-        self.speech.wait_for("the second result's sheet", SECOND_RESULT_SCORE, mark, 20)
-        self.speech.wait_for("the second result's line in it", SECOND_RESULT_LINE, mark, 20)
+        key("KP_Add")
+        self.speech.wait_for("the first result's line in it", FIRST_RESULT_LINE, mark, 20)
         self.step("say-all", [line.strip() for line in self.speech.wait_quiet(mark) if line.strip()])
+
+        # The only result is read as Down takes the focus to it.
+        mark = self.speech.mark()
+        key("ctrl+f")
+        self.speech.wait_for("the search window's name", SEARCH_FRAME, mark)
+        type_text(SINGLE_QUERY)
+        self.speech.wait_for("one result for %r" % SINGLE_QUERY, SINGLE_COUNT, mark, 8)
+        self.step("Ctrl+F, type %r" % SINGLE_QUERY, self.speech.wait_quiet(mark))
+        mark = self.speech.mark()
+        key("Down")
+        self.speech.wait_for("the only result", SINGLE_RESULT, mark)
+        self.step("Down", self.speech.wait_quiet(mark))
 
         check(program.poll() is None, "zavevu ended with status %s" % program.returncode)
 
@@ -294,49 +390,23 @@ class Walk:
             print("  %s: %s" % (name, " | ".join(said)), file=out)
 
 
-def main():
+if __name__ == "__main__":
     args = sys.argv[1:]
-    transcript = "--transcript" in args
     rest = [a for a in args if a != "--transcript"]
     if len(rest) != 1:
         sys.exit("usage: orca_walk.py [--transcript] ZAVEVU")
-
-    import ctypes
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-
-    def on_deadline(signum, frame):
-        raise Failure("the walk took longer than %d s" % DEADLINE)
-    signal.signal(signal.SIGALRM, on_deadline)
-    signal.signal(signal.SIGTERM, lambda s, f: sys.exit("orca_walk: stopped"))
-    signal.alarm(DEADLINE)
-
-    walk = Walk(os.path.abspath(rest[0]), transcript)
+    walk = Walk(os.path.abspath(rest[0]), "--transcript" in args)
     scratch = tempfile.mkdtemp(prefix="orca-walk-")
-    status = 0
-    try:
-        walk.run(scratch)
-    except Failure as failure:
-        print("orca_walk: FAIL: %s" % failure, file=sys.stderr)
-        status = 1
-    except Exception as error:
-        print("orca_walk: FAIL: %s: %s" % (type(error).__name__, error), file=sys.stderr)
-        status = 1
-    finally:
-        signal.alarm(0)
-        end_everything()
-        out = sys.stderr if status else sys.stdout
-        if status or transcript:
+
+    def finish(status):
+        if status or walk.transcript:
+            out = sys.stderr if status else sys.stdout
             print("orca_walk: what Orca said, step by step:", file=out)
             walk.report(out)
         keep = os.environ.get("ZAVEVU_ORCA_KEEP_LOG")
         if keep:
             shutil.copy(os.path.join(scratch, "orca-debug.log"), keep)
         shutil.rmtree(scratch, ignore_errors=True)
-    if status == 0:
-        print("orca_walk: Orca read the walk through (%d steps)" % len(walk.steps))
-    sys.exit(status)
-
-
-if __name__ == "__main__":
-    main()
+        if status == 0:
+            print("orca_walk: Orca read the walk through (%d steps)" % len(walk.steps))
+    main("orca_walk", DEADLINE, lambda: walk.run(scratch), finish)

@@ -25,19 +25,16 @@ it sees. Exits 0 when all holds, 1 with the first thing that does not; never
 waits longer than its deadline, and ends every process it started.
 """
 
-import ctypes
 import json
 import os
 import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_check import (Failure, PR_SET_CHILD_SUBREAPER, check, end_everything,  # noqa: E402
-                         start)
+from harness import Failure, check, main, start  # noqa: E402
 
 DEADLINE = 150  # seconds for the whole check
 BTN_LEFT, BTN_RIGHT, BTN_MIDDLE = 272, 273, 274
@@ -420,33 +417,12 @@ def run(zavevu, fake_input, workdir):
           "window in front (%d cases), drags with every button move the map, closing it ends the program" % len(cases))
 
 
-# --- processes --------------------------------------------------------------
-
-def on_deadline(signum, frame):
-    raise Failure("the check took longer than %d s" % DEADLINE)
-
-
-def main():
+if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit("usage: wayland_kwin_check.py ZAVEVU KWIN_FAKE_INPUT")
-    libc = ctypes.CDLL(None, use_errno=True)
-    libc.prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    signal.signal(signal.SIGALRM, on_deadline)
-    signal.signal(signal.SIGTERM, lambda s, f: sys.exit("wayland_kwin_check: stopped"))
-    signal.alarm(DEADLINE)
     workdir = tempfile.mkdtemp(prefix="zavevu-wayland-")  # 0700, as XDG_RUNTIME_DIR must be
-    status = 0
-    try:
-        run(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), workdir)
-    except Failure as failure:
-        print("wayland_kwin_check: FAIL: %s" % failure, file=sys.stderr)
-        status = 1
-    except Exception as error:  # a D-Bus or AT-SPI call that failed
-        print("wayland_kwin_check: FAIL: %s: %s" % (type(error).__name__, error), file=sys.stderr)
-        status = 1
-    finally:
-        signal.alarm(0)
-        end_everything()
+
+    def finish(status):
         if status:
             for name in ("zavevu.log", "kwin.log"):
                 path = os.path.join(workdir, name)
@@ -454,8 +430,5 @@ def main():
                     with open(path) as f:
                         print("--- %s:\n%s" % (name, f.read()[-4000:]), file=sys.stderr)
         shutil.rmtree(workdir, ignore_errors=True)
-    sys.exit(status)
-
-
-if __name__ == "__main__":
-    main()
+    main("wayland_kwin_check", DEADLINE,
+         lambda: run(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), workdir), finish)

@@ -1,5 +1,6 @@
 #include "ui/front/homewindow.h"
 
+#include "content/tournaments/list.h"
 #include "core/widgets/controlname.h"
 #include "core/editions.h"
 #include "core/fonts.h"
@@ -24,6 +25,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace zavevu {
 
@@ -50,9 +52,15 @@ std::size_t tabRank(Kind kind)
     return std::find(std::begin(kTabOrder), std::end(kTabOrder), kind) - std::begin(kTabOrder);
 }
 
+// Where a control comes when the map is read, top to bottom and left to
+// right: the order of the controls of one kind (the two "OTROS TORNEOS").
+std::pair<int, int> readingPlace(const HomeControl &c) { return {c.rect.top, c.rect.left}; }
+
 QList<QWidget *> tabOrder(Made made)
 {
-    const auto stop = [](const Made::value_type &m) { return std::pair(tabRank(m.first->kind), m.first->serves()); };
+    const auto stop = [](const Made::value_type &m) {
+        return std::tuple(tabRank(m.first->kind), m.first->serves(), readingPlace(*m.first));
+    };
     std::stable_sort(made.begin(), made.end(), [&](const auto &a, const auto &b) { return stop(a) < stop(b); });
     QList<QWidget *> stops;
     for (const auto &[control, widget] : made)
@@ -88,19 +96,29 @@ void styleCyanText(ClickLabel *label, const QString &text, Qt::Alignment alignme
     label->setFont(designFont(Face::SansSerif, 8.25, Bold));
 }
 
-// The how-manyth of the tournaments areas a control is, from 1, in the
-// table's order (the order Tab takes them in), and how many there are.
+// The how-manyth of the tournaments areas a control is, from 1, in reading
+// order (the order Tab takes them in), and how many there are.
 std::pair<int, int> tournamentsArea(const HomeControl &area)
 {
-    int at = 0, count = 0;
+    int at = 1, count = 0;
     for (const HomeControl &c : homeControls()) {
         if (c.kind != Kind::Tournaments)
             continue;
         ++count;
-        if (&c == &area)
-            at = count;
+        if (readingPlace(c) < readingPlace(area))
+            ++at;
     }
     return {at, count};
+}
+
+// What the globe and the two "OTROS TORNEOS" tell a reader they open: the
+// menu and every tournament in it, as the menu writes them.
+QString tournamentsMenuDescription()
+{
+    QStringList names;
+    for (const Tournament &t : kTournaments)
+        names << QString::fromUtf8(t.caption).simplified();
+    return QStringLiteral("Abre el menú de los otros torneos: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 PictureBox *mapPicture(const HomeControl &c, QWidget *window)
@@ -154,7 +172,7 @@ ClickLabel *globe(const HomeControl &c, QWidget *window)
 {
     auto *globe = placedLabel(c, window);
     makeClickable(globe, QStringLiteral("OTROS TORNEOS (globo)"));
-    globe->setAccessibleDescription(kGlobeTip);
+    globe->setAccessibleDescription(tournamentsMenuDescription());
     globe->setMouseTracking(true);
     globe->installEventFilter(window);
     QObject::connect(globe, &ClickLabel::clicked, window, [] { openTournamentsMenu(); });
@@ -171,7 +189,7 @@ ClickLabel *tournaments(const HomeControl &c, QWidget *window)
     label->setCursor(Qt::PointingHandCursor);
     const auto [at, count] = tournamentsArea(c);
     makeClickable(label, QStringLiteral("OTROS TORNEOS (%1 de %2)").arg(at).arg(count));
-    label->setAccessibleDescription(kGlobeTip);
+    label->setAccessibleDescription(tournamentsMenuDescription());
     QObject::connect(label, &ClickLabel::clicked, window, [] { openTournamentsMenu(); });
     return label;
 }
@@ -222,7 +240,7 @@ HomeWindow::HomeWindow()
     setWindowTitle(QStringLiteral("VARNO'S SOCCER"));
     move(placedWhollyOnScreen(twipsPoint(1845, 1275), size(), wholePixelsOf(screen())));
     build();
-    focusWindowItself(this);
+    focusFirstTabStop(this);
 }
 
 // Children are created bottom first, so the last one lies on top.

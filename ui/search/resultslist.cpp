@@ -54,4 +54,15 @@ void ResultsList::currentChanged(const QModelIndex &current, const QModelIndex &
         QAbstractItemView::currentChanged(current, previous);
 }
 
+// Qt 6.4 tells a reader only that the list took the focus ("list with 1
+// item"), and after this handler: the result, once that has been said.
+void ResultsList::focusInEvent(QFocusEvent *event)
+{
+    QListView::focusInEvent(event);
+    QMetaObject::invokeMethod(this, [this] {
+        if (hasFocus() && currentIndex().isValid())
+            QListView::currentChanged(currentIndex(), QModelIndex());
+    }, Qt::QueuedConnection);
+}
+
 } // namespace zavevu::search

@@ -1,7 +1,6 @@
 #include "ui/search/searchfield.h"
 
 #include <QAbstractItemView>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -56,11 +55,12 @@ void SearchField::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         event->ignore(); // the window's: clear, then close
     } else if (movesThroughResults(event->key())) {
-        // Into the list, where a reader reads the result it moves to;
-        // typing there comes back here.
+        // Into the list, on the result Enter would open (the first, after
+        // typing), which a reader then reads; the next keys move from
+        // there, and typing comes back here.
+        event->accept();
         if (m_results->model() && m_results->model()->rowCount() > 0)
             m_results->setFocus(Qt::OtherFocusReason);
-        QCoreApplication::sendEvent(m_results, event);
     } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         m_open();

@@ -11,8 +11,8 @@ namespace zavevu::search {
 // would copy a selection to the clipboard by its copy and cut keys, Ctrl+K
 // and Ctrl+U, and on X11 hand every selection to the desktop's selection
 // after a key or a drag of the mouse; the field edits through QLineEdit's
-// functions instead, which touch neither. Up, Down and the page keys move
-// through the results, Enter opens the current one; Escape is the window's.
+// functions instead, which touch neither. Up, Down and the page keys take
+// the focus to the current result, Enter opens it; Escape is the window's.
 // Its border is a plain line, as the results' is: the desktop style's
 // rounded frame took a third of the window's first frame, and of every
 // letter typed.
