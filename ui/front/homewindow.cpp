@@ -1,6 +1,7 @@
 #include "ui/front/homewindow.h"
 
 #include "core/widgets/controlname.h"
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/module1.h"
