@@ -17,6 +17,7 @@ struct Registry {
     QHash<QString, QPointer<QWidget>> open;
     std::function<void(QWidget *)> finish;
     std::function<void(QWidget *)> raise = [](QWidget *w) { w->raise(); };
+    std::function<void(QWidget *)> beforeShowing;
 };
 
 Registry &registry()
@@ -59,6 +60,11 @@ void setRaiser(std::function<void(QWidget *)> raise)
     registry().raise = std::move(raise);
 }
 
+void setBeforeShowing(std::function<void(QWidget *)> before)
+{
+    registry().beforeShowing = std::move(before);
+}
+
 QWidget *find(const QString &name)
 {
     return registry().open.value(name).data();
@@ -94,6 +100,8 @@ void showInFront(QWidget *window)
 {
     if (!window)
         return;
+    if (registry().beforeShowing)
+        registry().beforeShowing(window);
     // A tool window has no task-bar entry: minimised, it could be found
     // again only here.
     if (window->isMinimized())

@@ -35,4 +35,9 @@ void showInFront(QWidget *window);
 // told otherwise, for a platform that has no stacking to change.
 void setRaiser(std::function<void(QWidget *)> raise);
 
+// What showInFront tells before it brings a window forward, while the
+// window that asked for it still has the focus: where the focus goes back
+// to when that window closes.
+void setBeforeShowing(std::function<void(QWidget *)> before);
+
 } // namespace zavevu::windows
