@@ -136,6 +136,8 @@ private:
 
 void recordOpener(QWidget *window)
 {
+    // A window brought forward while it has the focus, or while none of
+    // the program's has it, keeps the opener it had.
     QWidget *active = QApplication::activeWindow();
     if (!active || active == window)
         return;
