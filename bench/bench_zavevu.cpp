@@ -15,6 +15,7 @@
 // bench/openings.sh runs it as a person would: one test function per call,
 // `-median N` for N timed runs of each row.
 #include "content/sheets.h"
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"

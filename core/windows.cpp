@@ -1,7 +1,5 @@
 #include "core/windows.h"
 
-#include "core/editions.h"
-#include "core/module1.h"
 #include "core/outsideclose.h"
 
 #include <QEvent>
@@ -19,6 +17,7 @@ struct Registry {
     QHash<QString, QPointer<QWidget>> open;
     std::function<void(QWidget *)> finish;
     std::function<void(QWidget *)> raise = [](QWidget *w) { w->raise(); };
+    std::function<void(QWidget *)> beforeShowing;
 };
 
 Registry &registry()
@@ -61,6 +60,11 @@ void setRaiser(std::function<void(QWidget *)> raise)
     registry().raise = std::move(raise);
 }
 
+void setBeforeShowing(std::function<void(QWidget *)> before)
+{
+    registry().beforeShowing = std::move(before);
+}
+
 QWidget *find(const QString &name)
 {
     return registry().open.value(name).data();
@@ -96,6 +100,8 @@ void showInFront(QWidget *window)
 {
     if (!window)
         return;
+    if (registry().beforeShowing)
+        registry().beforeShowing(window);
     // A tool window has no task-bar entry: minimised, it could be found
     // again only here.
     if (window->isMinimized())
@@ -114,24 +120,3 @@ void showInFront(QWidget *window)
 }
 
 } // namespace zavevu::windows
-
-namespace zavevu {
-
-void openBracket()
-{
-    const int edition = Module1::MundialActual;
-    if (!zavevu::edition(edition))
-        return;
-    const QString target = QString::fromLatin1(bracketWindowFor(edition));
-    for (const char *name : kBracketWindows)
-        if (target != QLatin1String(name))
-            windows::unload(QString::fromLatin1(name));
-    QWidget *w = windows::load(target);
-    if (!w)
-        return;
-    windows::showInFront(w);
-    if (auto *fillable = dynamic_cast<Fillable *>(w))
-        fillable->labeles();
-}
-
-} // namespace zavevu

@@ -35,20 +35,9 @@ void showInFront(QWidget *window);
 // told otherwise, for a platform that has no stacking to change.
 void setRaiser(std::function<void(QWidget *)> raise);
 
+// What showInFront tells before it brings a window forward, while the
+// window that asked for it still has the focus: where the focus goes back
+// to when that window closes.
+void setBeforeShowing(std::function<void(QWidget *)> before);
+
 } // namespace zavevu::windows
-
-namespace zavevu {
-
-// What the bracket opening needs of a bracket window: its fill, which can run
-// any number of times.
-class Fillable {
-public:
-    virtual ~Fillable() = default;
-    virtual void labeles() = 0;
-};
-
-// Makes the bracket window of MundialActual the only open bracket window,
-// in front and filled. Does nothing for a value that names no edition.
-void openBracket();
-
-} // namespace zavevu

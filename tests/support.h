@@ -2,6 +2,7 @@
 // Small helpers for the window tests: find controls by their object names,
 // click them through the window system as a user's click arrives, and start
 // every test from a program with no window open.
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/widgets/clicklabel.h"

@@ -2,6 +2,7 @@
 // edition, the others closed, an open target refilled where the user left it.
 #include "support.h"
 
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "ui/start.h"
 

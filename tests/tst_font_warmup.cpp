@@ -4,6 +4,7 @@
 // list that no window uses costs the warm-up for nothing.
 #include <QtTest>
 
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/fontwarmup.h"
 #include "core/module1.h"

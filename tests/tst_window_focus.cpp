@@ -3,13 +3,15 @@
 // its first match, a text on its text view at the top, the search on its
 // field, the summary and the menu on their first control) without drawing
 // anything new; Escape closes any window but the main one, and the focus goes
-// back to the window and control it was opened from.
+// back to the window and control it was last opened from, or to the main
+// window when that one is gone; F6 and Shift+F6 go round the open windows.
 #include "support.h"
 
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/tournaments/historywindow.h"
 
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextEdit>
@@ -77,6 +79,36 @@ QWidget *openKind(const QString &kind)
     return nullptr;
 }
 
+// One step of a person's way through the windows: "WINDOW CONTROL KEYS"
+// brings WINDOW forward (a click on it, as the window manager hands it the
+// focus), puts the focus on CONTROL and presses KEYS there; "WINDOW KEYS"
+// presses them on whatever WINDOW has focused; "KEYS" alone goes to the window
+// that has the focus, and "type TEXT" types into it.
+void takeStep(const QString &step)
+{
+    const QStringList words = step.split(u' ');
+    if (words.first() == QLatin1String("type")) {
+        QVERIFY2(typedInto(), qPrintable(step + QStringLiteral(": no window has the focus")));
+        for (const char c : words.mid(1).join(u' ').toLatin1())
+            QTest::keyClick(typedInto()->windowHandle(), c);
+        QApplication::processEvents();
+        return;
+    }
+    QWidget *target = typedInto();
+    if (words.size() > 1) {
+        target = window(words.first());
+        QVERIFY2(target && active(target), qPrintable(step + QStringLiteral(": the window is not open")));
+    }
+    QVERIFY2(target, qPrintable(step + QStringLiteral(": no window has the focus")));
+    if (words.size() > 2) {
+        QWidget *focus = control(target, words[1]);
+        QVERIFY2(focus, qPrintable(step + QStringLiteral(": no such control")));
+        focus->setFocus(Qt::TabFocusReason);
+    }
+    const QKeyCombination key = QKeySequence::fromString(words.last())[0];
+    press(target, key.key(), key.keyboardModifiers());
+}
+
 // The pixels of a control as its window shows them.
 QImage shown(QWidget *control)
 {
@@ -97,6 +129,10 @@ private slots:
     void escapeClosesAndGivesTheFocusBack();
     void escapeLeavesTheMainWindowOpen();
     void escapeInTheSearchClearsFirst();
+    void focusGoesBackWhateverTheOrder_data();
+    void focusGoesBackWhateverTheOrder();
+    void f6GoesRoundTheOpenWindows_data();
+    void f6GoesRoundTheOpenWindows();
 };
 
 void WindowFocus::opensWithTheFocusWhereAPersonStarts_data()
@@ -263,6 +299,100 @@ void WindowFocus::escapeInTheSearchClearsFirst()
     QVERIFY(openWindowsNamed(QStringLiteral("frmBuscar")).isEmpty());
     QVERIFY(QTest::qWaitForWindowActive(bracket));
     QCOMPARE(nameOf(QApplication::focusWidget()), QStringLiteral("Image3(0)"));
+}
+
+void WindowFocus::focusGoesBackWhateverTheOrder_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("backIn");
+    QTest::addColumn<QString>("focused");
+
+    const QString flag = QStringLiteral("frmHome Label3(12) Return");
+    QTest::newRow("the search brought forward from the map goes back to the map")
+        << QStringList{flag, "frmFinales Image3(5) Ctrl+F", "frmHome Label3(12) Ctrl+F", "Escape"} << "frmHome"
+        << "Label3(12)";
+    // Its sheet comes forward from the search, which opened the bracket
+    // that replaced the one the sheet was first opened from.
+    QTest::newRow("a result replaces the bracket the sheet came from")
+        << QStringList{flag, "frmFinales Image3(14) Return", "frmPartido Ctrl+F", "type maracana", "Return", "Escape"}
+        << "frmBuscar" << "txtBuscar";
+    // The same with the mouse: the sheet stays open behind a new bracket,
+    // whose final brings it forward.
+    QTest::newRow("the sheet brought forward by a new bracket goes back to it")
+        << QStringList{flag, "frmFinales Image3(14) Return", "frmFinales Escape", flag, "frmFinales Image3(14) Return",
+                       "Escape"}
+        << "frmFinales" << "Image3(14)";
+    QTest::newRow("the window it came from closed first: the main window")
+        << QStringList{flag, "frmFinales Image3(14) Return", "frmFinales Escape", "frmPartido Escape"} << "frmHome"
+        << "Label3(12)";
+    QTest::newRow("none of the windows it came from is open: the main window")
+        << QStringList{flag,        "frmFinales Image3(14) Return", "frmPartido Ctrl+F", "type maracana", "Return",
+                       "Escape",    "Escape",                       "Escape"}
+        << "frmHome" << "Label3(12)";
+    // A bracket closed behind the others, replaced by another, leaves the
+    // focus where it is.
+    QTest::newRow("a bracket replaced from the summary")
+        << QStringList{flag, "frmHome Label4 Return", "frmFIFA Label1(41) Return"} << "frm545862" << "Image3(0)";
+}
+
+// Whatever the order the windows were opened and brought forward in, a
+// window that closes gives the focus back to the window and control that
+// last opened it or brought it forward, and to the main window when that one
+// is gone: no key ever finds the program with no window focused.
+void WindowFocus::focusGoesBackWhateverTheOrder()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, backIn);
+    QFETCH(QString, focused);
+
+    QVERIFY(active(openWindow(kHome)));
+    for (const QString &step : std::as_const(steps)) {
+        takeStep(step);
+        if (QTest::currentTestFailed())
+            return;
+        QTRY_VERIFY2_WITH_TIMEOUT(typedInto(), qPrintable(step + QStringLiteral(": then no window has the focus")), 5000);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(nameOf(typedInto()), backIn, 5000);
+    QCOMPARE(nameOf(QApplication::focusWidget()), focused);
+}
+
+void WindowFocus::f6GoesRoundTheOpenWindows_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QStringList>("reached");
+
+    QTest::newRow("F6") << "F6" << QStringList{"frmHome", "frmFinales", "frmPartido", "frmBuscar"};
+    QTest::newRow("Shift+F6") << "Shift+F6" << QStringList{"frmPartido", "frmFinales", "frmHome", "frmBuscar"};
+}
+
+// The windows have no task-bar entry, so the window manager's switcher has
+// the main window alone: F6 and Shift+F6 bring every open window forward in
+// turn, in the order they were opened, each with the focus where it was, a
+// minimised one restored; each window tells a reader so.
+void WindowFocus::f6GoesRoundTheOpenWindows()
+{
+    QFETCH(QString, key);
+    QFETCH(QStringList, reached);
+
+    QVERIFY(active(openWindow(kHome)));
+    for (const char *step : {"frmHome Label3(12) Return", "frmFinales Image3(14) Return", "frmPartido Ctrl+F"})
+        takeStep(QLatin1String(step));
+    QWidget *sheet = window(QStringLiteral("frmPartido"));
+    QVERIFY(sheet);
+    sheet->showMinimized();
+    QTRY_COMPARE(nameOf(typedInto()), QStringLiteral("frmBuscar"));
+    const QHash<QString, QString> focus{{"frmHome", "Label3(12)"},
+                                        {"frmFinales", "Image3(14)"},
+                                        {"frmPartido", "Text1"},
+                                        {"frmBuscar", "txtBuscar"}};
+    for (const QString &name : reached) {
+        takeStep(key);
+        QTRY_COMPARE_WITH_TIMEOUT(nameOf(typedInto()), name, 5000);
+        QVERIFY(!typedInto()->isMinimized());
+        QCOMPARE(nameOf(QApplication::focusWidget()), focus.value(name));
+        QVERIFY2(typedInto()->accessibleDescription().contains(QLatin1String("F6: siguiente ventana")),
+                 qPrintable(name));
+    }
 }
 
 QTEST_MAIN(WindowFocus)

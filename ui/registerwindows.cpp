@@ -11,6 +11,7 @@
 #include "ui/tournaments/firstroundwindow.h"
 #include "ui/tournaments/historywindow.h"
 #include "ui/tournaments/tournamentsmenu.h"
+#include "ui/windowcycling.h"
 #include "ui/windowfocus.h"
 
 namespace zavevu {
@@ -48,7 +49,9 @@ void registerWindows()
     windows::setFinisher([](QWidget *window) {
         addSearchShortcut(window);
         finishWindowFocus(window);
+        addWindowCycling(window);
     });
+    windows::setBeforeShowing(recordOpener);
 }
 
 } // namespace zavevu

@@ -1,6 +1,7 @@
 #include "ui/windowfocus.h"
 
 #include "core/widgets/keyboardfocus.h"
+#include "core/windows.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -17,16 +18,21 @@ const QLatin1String kMainWindow("frmHome");
 // Answers Escape itself: the first clears its field, the second closes it.
 const QLatin1String kSearchWindow("frmBuscar");
 
-// Where the focus was when a window was opened: the window then active and
-// its focused control. Kept by the opened window as a child object, so that
-// it goes with it.
+// Where the focus was when the program last opened a window or brought it
+// forward: the window then active and its focused control. Kept by the
+// opened window as a child object, so that it goes with it.
 class OpenedFrom : public QObject {
 public:
     OpenedFrom(QWidget *window, QWidget *opener)
         : QObject(window)
-        , m_opener(opener)
-        , m_control(opener ? opener->focusWidget() : nullptr)
     {
+        record(opener);
+    }
+
+    void record(QWidget *opener)
+    {
+        m_opener = opener;
+        m_control = opener ? opener->focusWidget() : nullptr;
     }
 
     static OpenedFrom *of(const QWidget *window)
@@ -52,25 +58,27 @@ bool stillOpen(const QWidget *window)
 
 // Gives the focus back to where it was before `closing` opened. The window
 // it was opened from may be closing with it (a history table takes its menu
-// along): then to where that one was opened from, and so on.
+// along): then to where that one was opened from, and so on; and when none
+// of them is open any more, to the main window, so that the next key still
+// reaches the program.
 void returnFocus(QWidget *closing)
 {
-    QList<QPointer<QWidget>> windows, controls;
+    QList<QPointer<QWidget>> openers, controls;
     QList<const QWidget *> seen{closing};
     for (const OpenedFrom *from = OpenedFrom::of(closing); from && from->opener(); from = OpenedFrom::of(from->opener())) {
         if (seen.contains(from->opener()))
             break;
         seen << from->opener();
-        windows << from->opener();
+        openers << from->opener();
         controls << from->control();
     }
-    if (windows.isEmpty())
-        return;
+    openers << windows::find(kMainWindow);
+    controls << nullptr;
     // Once the closing window is gone: before that, the window system would
     // hand its focus to whatever it picks.
-    QTimer::singleShot(0, qApp, [windows, controls] {
-        for (qsizetype i = 0; i < windows.size(); ++i) {
-            QWidget *window = windows[i];
+    QTimer::singleShot(0, qApp, [openers, controls] {
+        for (qsizetype i = 0; i < openers.size(); ++i) {
+            QWidget *window = openers[i];
             if (!stillOpen(window))
                 continue;
             QWidget *control = controls[i];
@@ -125,6 +133,17 @@ private:
 };
 
 } // namespace
+
+void recordOpener(QWidget *window)
+{
+    // A window brought forward while it has the focus, or while none of
+    // the program's has it, keeps the opener it had.
+    QWidget *active = QApplication::activeWindow();
+    if (!active || active == window)
+        return;
+    if (OpenedFrom *from = OpenedFrom::of(window))
+        from->record(active);
+}
 
 void finishWindowFocus(QWidget *window)
 {

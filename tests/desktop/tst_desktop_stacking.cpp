@@ -3,11 +3,13 @@
 // is a window of its own, so a click or an activation brings it in front of
 // the others; the main window cannot be lost by minimising it; the about box
 // gives nothing to the clipboard or the selection; the main window opens
-// wholly on a screen too small for its design position.
+// wholly on a screen too small for its design position; the keyboard focus
+// is never left on no window, and F6 reaches a window behind the others.
 #include "../support.h"
 #include "x11.h"
 
 #include "ui/search/searchwindow.h"
+#include "ui/sheets/matchsheetwindow.h"
 #include "ui/start.h"
 
 #include <QProcess>
@@ -25,6 +27,8 @@ private slots:
     void theMainWindowCannotBeMinimisedAway();
     void theAboutBoxGivesNothingAway();
     void theMapOpensWhollyOnASmallScreen();
+    void closingAWindowLeavesTheFocusOnAWindow();
+    void f6ReachesAWindowBehindTheMap();
 };
 
 namespace {
@@ -41,6 +45,29 @@ void clickOnScreen(const QPoint &at)
 {
     x11::xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "sleep", "0.2", "click", "1",
                   "sleep", "0.3"});
+}
+
+void clickOnScreen(QWidget *control) { clickOnScreen(control->mapToGlobal(control->rect().center())); }
+
+// The window the window manager calls active, if it still exists (it may
+// name one already destroyed).
+QString activeWindow()
+{
+    const QString id =
+        x11::run(QStringLiteral("xprop"), {"-root", "_NET_ACTIVE_WINDOW"}).section(u'#', 1).section(u',', 0, 0).trimmed();
+    // None (0x0) would have xwininfo wait for a window picked with the mouse.
+    if (id.isEmpty() || id == QLatin1String("0x0"))
+        return QString();
+    return x11::run(QStringLiteral("xwininfo"), {"-id", id}).contains(QLatin1String("Map State")) ? id : QString();
+}
+
+// Where the keyboard goes, as the X server has it (-f: as it is, without
+// the search up the tree for a managed window, which can go on for ever
+// when the focus is on no window).
+QString inputFocus()
+{
+    const QString id = x11::run(QStringLiteral("timeout"), {"5", "xdotool", "getwindowfocus", "-f"}).trimmed();
+    return x11::id(id.toULong());
 }
 
 // The program in a process of its own, and its main window's X id.
@@ -230,6 +257,82 @@ void DesktopStacking::theMapOpensWhollyOnASmallScreen()
                                              .arg(x11::geometry(program.window).width())
                                              .arg(x11::geometry(program.window).height())),
                               3000);
+}
+
+// The mouse's way to a closed window named active: 1986's flag, the final's
+// ball, Escape in the bracket (the sheet stays), the flag again, the final's
+// ball (the sheet comes forward), Escape. The new bracket, which brought the
+// sheet forward, has the keyboard then, and the window manager knows it.
+void DesktopStacking::closingAWindowLeavesTheFocusOnAWindow()
+{
+    QWidget *home = start();
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(home), 5000);
+    clickOnScreen(control(home, "Label3(12)"));
+    QWidget *bracket = window("frmFinales");
+    QVERIFY(bracket);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(bracket), 5000);
+    clickOnScreen(control(bracket, "Image3(14)"));
+    QWidget *sheet = window("frmPartido");
+    QVERIFY(sheet);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(sheet), 5000);
+    // Off the map's flags and the bracket's final, whatever the placement.
+    sheet->move(QPoint(1270, 1014) - QPoint(sheet->frameGeometry().width(), sheet->frameGeometry().height()));
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->isActiveWindow(), 3000);
+
+    x11::run(QStringLiteral("wmctrl"), {"-i", "-a", x11::id(bracket)});
+    QTRY_VERIFY_WITH_TIMEOUT(bracket->isActiveWindow(), 3000);
+    x11::xdotool({"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!window("frmFinales"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(home->isActiveWindow(), 3000);
+    QVERIFY(sheet->isVisible());
+
+    clickOnScreen(control(home, "Label3(12)"));
+    bracket = window("frmFinales");
+    QVERIFY(bracket);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(bracket), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(bracket->isActiveWindow(), 3000);
+    clickOnScreen(control(bracket, "Image3(14)"));
+    QCOMPARE(window("frmPartido"), sheet);
+    QTRY_VERIFY_WITH_TIMEOUT(sheet->isActiveWindow(), 3000);
+    x11::xdotool({"key", "Escape"});
+    QTRY_VERIFY_WITH_TIMEOUT(!window("frmPartido"), 3000);
+
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), x11::id(bracket), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(bracket->isActiveWindow(), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(inputFocus(), x11::id(bracket), 3000);
+}
+
+// The windows have no task-bar entry, so the window manager's Alt+Tab
+// offers the map alone: F6 there brings forward a sheet it covers.
+void DesktopStacking::f6ReachesAWindowBehindTheMap()
+{
+    QWidget *home = start();
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(home), 5000);
+    openSearch();
+    Module1::MundialActual = 6;
+    Module1::PartidoActual = 0;
+    Partidos();
+    QWidget *sheet = window("frmPartido");
+    QVERIFY(sheet);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::settled(sheet), 5000);
+    sheet->move(home->geometry().topLeft() + QPoint(100, 100));
+    x11::run(QStringLiteral("wmctrl"), {"-i", "-a", x11::id(home)});
+    QTRY_VERIFY_WITH_TIMEOUT(home->isActiveWindow(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(x11::above(home->winId(), sheet->winId()), 3000);
+
+    // Round the open windows in the order they were opened: the search,
+    // then the sheet.
+    QStringList reached;
+    for (int i = 0; i < 3 && !sheet->isActiveWindow(); ++i) {
+        QWidget *before = QApplication::activeWindow();
+        x11::xdotool({"key", "F6"});
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() && QApplication::activeWindow() != before, 3000);
+        reached << QApplication::activeWindow()->objectName();
+    }
+    QCOMPARE(reached, (QStringList{"frmBuscar", "frmPartido"}));
+    QTRY_VERIFY_WITH_TIMEOUT(x11::above(sheet->winId(), home->winId()), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), x11::id(sheet), 3000);
+    QTRY_COMPARE_WITH_TIMEOUT(inputFocus(), x11::id(sheet), 3000);
 }
 
 QTEST_MAIN(DesktopStacking)

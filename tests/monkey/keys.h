@@ -54,6 +54,8 @@ inline std::vector<Key> keyboard()
     keys.push_back({Qt::Key_F4, alt, {}, QStringLiteral("Alt+F4")});
     keys.push_back({Qt::Key_F1, none, {}, QStringLiteral("F1")});
     keys.push_back({Qt::Key_F, ctrl, QStringLiteral("\x06"), QStringLiteral("Ctrl+F")});
+    keys.push_back({Qt::Key_F6, none, {}, QStringLiteral("F6")});
+    keys.push_back({Qt::Key_F6, shift, {}, QStringLiteral("Shift+F6")});
     return keys;
 }
 

@@ -6,6 +6,7 @@
 //                        tables, the search window empty and with results, and contact sheets of the posters and
 //                        mascots, at SCALE (1 or 2)
 #include "content/sheets.h"
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/pictures.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/windows.h"
+#include "core/bracketopening.h"
 #include "ui/bracket/layout.h"
 
 #include <QHash>

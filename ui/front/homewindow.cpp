@@ -2,6 +2,7 @@
 
 #include "content/tournaments/list.h"
 #include "core/widgets/controlname.h"
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/module1.h"

@@ -1,5 +1,6 @@
 #include "ui/front/summarywindow.h"
 
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/fonts.h"
 #include "core/module1.h"

@@ -1,6 +1,7 @@
 #include "ui/search/opening.h"
 
 #include "content/search/catalogue.h"
+#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/module1.h"
 #include "core/widgets/readonlytextview.h"
