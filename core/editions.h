@@ -11,7 +11,8 @@ namespace zavevu {
 
 // A row's year, and the line of this file that writes it: the checks of
 // what a row says against its year or against the content name that line
-// (content/contentcheck.h). It reads as the year.
+// (content/contentcheck.h). It reads as the year, except where a template
+// or a printf takes it as it is (QTest's <<, addRow("%d")): int(e.year) there.
 struct RowYear {
     int value = 0;
     int line = 0;
