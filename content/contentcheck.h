@@ -7,7 +7,7 @@
 
 // Checks of what the content means, beyond whether it reads: the sheets'
 // scorers against their score lines, the first-round texts as results and
-// qualifiers. Each finding is one line that starts with the file and line an
+// qualifiers, the catalogue's rows against their years and the content. Each finding is one line that starts with the file and line an
 // editor has to open ("content/sheets/1986.sheets:12: ..."), so that
 // `sheetdump --check` and the tests print the same thing.
 namespace zavevu {

@@ -135,7 +135,11 @@ void DesktopWindows::dragMovesTheWindow()
 void DesktopWindows::pressOnAClickAreaDoesNotMove()
 {
     QWidget *home = openWindow("frmHome");
-    settle(home);
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    // Taken in by the window manager, which then sets its state (a window
+    // without a frame gets no frame extents from KWin): a press before that
+    // is lost.
+    QTRY_VERIFY_WITH_TIMEOUT(xprop(home, "WM_STATE").contains("window state: Normal"), 5000);
     const QPoint before = placeOnScreen(home);
     // The globe's area: a press there is the globe's, not the window's.
     drag(control(home, "Label2")->mapToGlobal(QPoint(20, 15)), QPoint(60, 45), 3);
