@@ -1,5 +1,6 @@
 #include "content/contentcheck.h"
 
+#include "content/brackets/captions.h"
 #include "content/contentlines.h"
 #include "content/sheetcatalogue.h"
 #include "content/texts.h"
@@ -177,6 +178,63 @@ QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QStrin
     return problems;
 }
 
+// Letters only, upper case, without accents: "ALEMANIA FED." and "Alemania
+// Federal" compare by their letters.
+QString letters(const QString &name)
+{
+    QString out;
+    for (const QChar c : name.normalized(QString::NormalizationForm_D))
+        if (c.isLetter())
+            out += c.toUpper();
+    return out;
+}
+
+// The brackets' names that share no letters' start with the sheets' and the
+// summary's.
+QString fullLetters(const QString &name)
+{
+    const QString l = letters(name);
+    return l == QLatin1String("RCHECA") ? QStringLiteral("CHECOSLOVAQUIA") : l;
+}
+
+const QString kEditionsFile = QStringLiteral("core/editions.h");
+
+// Every four-digit number of a title or caption is its row's year, and it
+// has one.
+void checkYearIn(const EditionRow &row, const char *field, const char *text, QStringList *out)
+{
+    static const QRegularExpression number(QStringLiteral(R"(\d{4,})"));
+    const QString t = QString::fromUtf8(text);
+    if (t.isEmpty())
+        return;
+    QStringList years;
+    for (auto it = number.globalMatch(t); it.hasNext();)
+        years << it.next().captured();
+    const QString year = QString::number(row.year);
+    if (years.isEmpty() || years.count(year) != years.size())
+        *out << fileLine(kEditionsFile, row.year.line)
+                + QStringLiteral("%1 %2 does not give the row's year %3").arg(QLatin1String(field), quoted(t), year);
+}
+
+QString captionAt(const BracketCaptions &captions, const Standing &s)
+{
+    return fileLine(captions.file, s.caption->line) + QStringLiteral("Label1(%1) %2").arg(s.caption->label).arg(quoted(s.caption->text));
+}
+
+// A team of the summary's row against the place the standings give it.
+void checkStanding(const EditionRow &row, const char *field, const char *team, const BracketCaptions *captions,
+                   Place place, QStringList *out)
+{
+    const QString where = fileLine(kEditionsFile, row.year.line)
+        + QStringLiteral("%1 %2").arg(QLatin1String(field), quoted(QString::fromUtf8(team)));
+    const QString file = QStringLiteral("content/brackets/%1.txt").arg(row.year);
+    const Standing s = captions ? standing(*captions, place) : Standing{};
+    if (!s.caption)
+        *out << where + QStringLiteral(": %1 gives no Label1(%2) in the standings").arg(file).arg(place == Place::Champion ? 30 : 34);
+    else if (!sameSide(QString::fromUtf8(team), s.team))
+        *out << where + QStringLiteral(": the standings name another team | ") + captionAt(*captions, s);
+}
+
 bool isMatchSheet(SheetKind kind)
 {
     return kind != SheetKind::Final && kind != SheetKind::Summary && kind != SheetKind::Champion
@@ -216,7 +274,7 @@ std::optional<ScoreLine> readScoreLine(const QString &line)
 QString sheetFileOf(const SheetRecord &record)
 {
     const Edition *e = edition(record.edition);
-    return QStringLiteral("content/sheets/%1.sheets").arg(e ? e->year : 0);
+    return QStringLiteral("content/sheets/%1.sheets").arg(e ? e->year.value : 0);
 }
 
 QStringList scorerFindings()
@@ -255,6 +313,65 @@ QStringList finalGoalsFindings()
     return out;
 }
 
+bool sameSide(const QString &a, const QString &b)
+{
+    const QString la = fullLetters(a), lb = fullLetters(b);
+    if (la.isEmpty() || lb.isEmpty())
+        return false;
+    if (la.startsWith(lb) || lb.startsWith(la))
+        return true;
+    const QString wa = letters(a.section(QLatin1Char(' '), 0, 0));
+    const QString wb = letters(b.section(QLatin1Char(' '), 0, 0));
+    return wa.size() > 2 && wa == wb;
+}
+
+std::optional<QString> sheetChampion(const SheetRecord &championSheet)
+{
+    static const QRegularExpression form(QStringLiteral(R"(^CAMPEON (.+):$)"));
+    const QRegularExpressionMatch m = form.match(championSheet.field(QStringLiteral("champion")));
+    return m.hasMatch() ? std::optional<QString>(m.captured(1)) : std::nullopt;
+}
+
+QStringList editionRowProblems(const EditionRow &row, const BracketCaptions *captions,
+                               const SheetRecord *championSheet)
+{
+    QStringList out;
+    checkYearIn(row, "bracketTitle", row.bracketTitle, &out);
+    checkYearIn(row, "sheetTitle", row.sheetTitle, &out);
+    checkYearIn(row, "firstRoundCaption", row.firstRoundCaption, &out);
+    if (!row.hasSummaryRow())
+        return out;
+    checkStanding(row, "summaryChampion", row.summaryChampion, captions, Place::Champion, &out);
+    checkStanding(row, "summaryRunnerUp", row.summaryRunnerUp, captions, Place::RunnerUp, &out);
+    const QString where = fileLine(kEditionsFile, row.year.line)
+        + QStringLiteral("summaryChampion %1").arg(quoted(QString::fromUtf8(row.summaryChampion)));
+    const QString sheetFile = QStringLiteral("content/sheets/%1.sheets").arg(row.year);
+    if (!championSheet) {
+        out << where + QStringLiteral(": %1 has no champion sheet (sheet 100)").arg(sheetFile);
+        return out;
+    }
+    const QString line = championSheet->field(QStringLiteral("champion"));
+    const std::optional<QString> champion = sheetChampion(*championSheet);
+    if (!champion || !sameSide(QString::fromUtf8(row.summaryChampion), *champion))
+        out << where + QStringLiteral(": the champion sheet names another champion | ")
+                + fileLine(sheetFile, championSheet->lineOf(QStringLiteral("champion")))
+                + QStringLiteral("sheet 100 %1").arg(quoted(line));
+    return out;
+}
+
+QStringList editionFindings()
+{
+    QStringList out;
+    for (const Edition &e : editions()) {
+        const SheetRecord *championSheet = nullptr;
+        for (const SheetRecord *r : allSheets())
+            if (r->edition == e.number && r->kind == SheetKind::Champion)
+                championSheet = r;
+        out << editionRowProblems(e, bracketCaptions(e.year), championSheet);
+    }
+    return out;
+}
+
 QStringList firstRoundFindings()
 {
     // Results as the texts write them ("Alemania Fed. 4 - Turquía 1 ", in
@@ -281,7 +398,7 @@ QStringList firstRoundFindings()
             continue;
         }
         const bool played = e.hasSheets();
-        const QStringList lines = QString(text).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+        const std::vector<ContentLine> lines = contentLines(text);
         enum { BeforeGroups, Heading, Matches, Qualified } state = BeforeGroups;
         int groupLine = 0;
         int groups = 0;
@@ -289,17 +406,18 @@ QStringList firstRoundFindings()
             if (state == Heading || state == Matches)
                 out << fileLine(file, groupLine) + QStringLiteral("the group does not end with its \"CLASIFICADOS: \" line");
         };
-        for (int i = 0; i < lines.size(); ++i) {
-            const QString &line = lines[i];
-            const int n = i + 1;
-            if (line.trimmed().isEmpty())
-                continue;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            const QString &line = lines[i].text;
+            const int n = lines[i].number;
             if (group.match(line).hasMatch()) {
                 unfinished();
                 state = Heading;
                 groupLine = n;
                 ++groups;
-                if (!underline.match(lines.value(i + 1)).hasMatch())
+                // The underline stands on the very next line.
+                const bool underlined = i + 1 < lines.size() && lines[i + 1].number == n + 1
+                    && underline.match(lines[i + 1].text).hasMatch();
+                if (!underlined)
                     out << fileLine(file, n + 1) + QStringLiteral("the group heading is not underlined");
                 else
                     ++i;

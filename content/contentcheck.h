@@ -7,10 +7,13 @@
 
 // Checks of what the content means, beyond whether it reads: the sheets'
 // scorers against their score lines, the first-round texts as results and
-// qualifiers. Each finding is one line that starts with the file and line an
+// qualifiers, the catalogue's rows against their years and the content. Each finding is one line that starts with the file and line an
 // editor has to open ("content/sheets/1986.sheets:12: ..."), so that
 // `sheetdump --check` and the tests print the same thing.
 namespace zavevu {
+
+struct BracketCaptions;
+struct EditionRow;
 
 // A score line of a sheet: two sides with their goals, each perhaps followed
 // by a second tally in parentheses (shoot-out goals, or the score after
@@ -54,5 +57,28 @@ QStringList finalGoalsFindings();
 // unplayed edition's as a pairing), and each group ends with its
 // "CLASIFICADOS: ..." line.
 QStringList firstRoundFindings();
+
+// Whether two names are one side as the content writes them: by their
+// letters, upper case, without accents, one the start of the other
+// ("ALEMANIA FED." and "Alemania"), or with the same first word; the brackets'
+// "R.CHECA" is "CHECOSLOVAQUIA".
+bool sameSide(const QString &a, const QString &b);
+
+// The champion the champion sheet (sheet 100) names in its "CAMPEON X:"
+// line, or nothing when that line is missing or reads otherwise.
+std::optional<QString> sheetChampion(const SheetRecord &championSheet);
+
+// What a row of core/editions.h writes that is written elsewhere too: the
+// year inside its bracketTitle, sheetTitle and firstRoundCaption against its
+// year; its summary's champion against the standings' champion and the
+// champion sheet's, its runner-up against the standings'. Each problem
+// starts with core/editions.h and the row's line, and names the twin's file
+// and line. `captions` and `championSheet` are the edition's, or null when it
+// has none.
+QStringList editionRowProblems(const EditionRow &row, const BracketCaptions *captions,
+                               const SheetRecord *championSheet);
+
+// editionRowProblems for every row of the catalogue.
+QStringList editionFindings();
 
 } // namespace zavevu

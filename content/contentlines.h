@@ -21,7 +21,9 @@ struct ContentLine {
 std::vector<ContentLine> contentLines(const QString &text);
 
 // A compiled-in file's text (":/content/brackets/1998.txt"), or nothing when
-// the program carries no such file.
+// the program carries no such file. Every content file the program carries
+// (sheets, captions, long texts, the main window's controls) is opened and
+// decoded here, and only here.
 std::optional<QString> resourceText(const QString &path);
 
 // Where a finding sends the editor: "content/brackets/1998.txt:12: ".

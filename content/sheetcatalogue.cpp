@@ -1,9 +1,9 @@
 #include "content/sheetcatalogue.h"
 
+#include "content/contentlines.h"
 #include "core/editions.h"
 
 #include <QDir>
-#include <QFile>
 #include <array>
 #include <map>
 
@@ -29,18 +29,13 @@ QString fileNameOf(const Edition &e) { return QStringLiteral("%1.sheets").arg(e.
 void readEdition(const Edition &e, EditionSheets *out)
 {
     const QString name = fileNameOf(e);
-    QFile f(kSheetFolder + QLatin1Char('/') + name);
-    const QString mismatch = sheetFileMismatch(e, f.exists());
+    const std::optional<QString> text = resourceText(kSheetFolder + QLatin1Char('/') + name);
+    const QString mismatch = sheetFileMismatch(e, text.has_value());
     if (!mismatch.isEmpty())
         out->errors << mismatch;
-    if (!f.exists() || !e.hasSheets())
+    if (!text || !e.hasSheets())
         return; // an edition without sheets (2006)
-    if (!f.open(QIODevice::ReadOnly)) {
-        out->errors << name + QStringLiteral(": cannot be read");
-        return;
-    }
-    const QString text = QString::fromUtf8(f.readAll());
-    for (SheetRecord &r : parseSheets(text, name, &out->errors)) {
+    for (SheetRecord &r : parseSheets(*text, name, &out->errors)) {
         if (r.edition != e.number)
             out->errors << QStringLiteral("%1: sheet %2 belongs to another year").arg(name).arg(r.key);
         else if (out->sheets.count(r.key))

@@ -1,8 +1,7 @@
 #include "content/texts.h"
 
+#include "content/contentlines.h"
 #include "core/editions.h"
-
-#include <QFile>
 
 namespace zavevu {
 
@@ -10,10 +9,7 @@ namespace {
 // A stored text, or empty when there is none under that path.
 QString readText(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(f.readAll()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return resourceText(path).value_or(QString()).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstddef>
+#include <source_location>
 
 // The World Cups and what every window shows for each of them. Every window
 // and test reads this one table and counts from it: a new edition is one more
@@ -8,10 +9,27 @@
 // frame of the first-round window, match sheets) by the fields it fills.
 namespace zavevu {
 
+// A row's year, and the line of this file that writes it: the checks of
+// what a row says against its year or against the content name that line
+// (content/contentcheck.h). It reads as the year, except where a template
+// or a printf takes it as it is (QTest's <<, addRow("%d")): int(e.year) there.
+struct RowYear {
+    int value = 0;
+    int line = 0;
+    constexpr RowYear() = default;
+    // Taken where the row writes its year: the location is the row's.
+    constexpr RowYear(int year, std::source_location at = std::source_location::current())
+        : value(year)
+        , line(int(at.line()))
+    {
+    }
+    constexpr operator int() const { return value; }
+};
+
 // What a row of the catalogue says about its edition; leave out what the
 // edition does not have.
 struct EditionRow {
-    int year;
+    RowYear year;
     const char *bracketTitle;   // title the bracket window's fill sets
     const char *bracketWindow;  // object name of the edition's bracket window
     int mascot = 0;             // bitmap number, or 0 for none
@@ -48,7 +66,7 @@ constexpr std::array<Edition, N> placed(const std::array<EditionRow, N> &rows)
     int frame = kFirstRoundFrame;
     for (std::size_t i = 0; i < N; ++i) {
         const EditionRow &row = rows[i];
-        out[i] = Edition{row, int(i) + 1, row.year, row.hasFirstRound() ? frame++ : 0};
+        out[i] = Edition{row, int(i) + 1, row.year.value, row.hasFirstRound() ? frame++ : 0};
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #include "core/fontwarmup.h"
 
 #include "core/fonts.h"
-#include "core/widgets/wholepicture.h"
+#include "core/widgets/firstframe.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -83,15 +83,20 @@ void drawSampleAt(const QFont &font, qreal ratio, int sixtyFourths)
 // painted it: the warm-up steps aside for the person's own clicks and keys.
 constexpr int kStandAsideMs = 100;
 
+const QString kWarmUpName = QStringLiteral("fontWarmUp");
+
 class WarmUp : public QObject {
 public:
     explicit WarmUp(QWidget *home)
         : QObject(home)
         , m_home(home)
     {
-        m_timer.setSingleShot(true);
+        setObjectName(kWarmUpName);
         connect(&m_timer, &QTimer::timeout, this, &WarmUp::step);
-        home->installEventFilter(this);
+        startAfterFirstFrame(home, &m_timer, [this] {
+            m_started = true;
+            qApp->installEventFilter(this);
+        });
     }
 
     ~WarmUp() override
@@ -100,17 +105,9 @@ public:
             qApp->removeEventFilter(this);
     }
 
-    bool eventFilter(QObject *watched, QEvent *event) override
+    bool eventFilter(QObject *, QEvent *event) override
     {
         switch (event->type()) {
-        case QEvent::Paint:
-            if (watched == m_home && !m_started) {
-                m_started = true;
-                m_home->removeEventFilter(this);
-                qApp->installEventFilter(this);
-                m_timer.start(kFrameShownMs);
-            }
-            break;
         // A click or a key meanwhile is served first: the next step waits
         // until its window has had time to open.
         case QEvent::MouseButtonPress:
@@ -186,6 +183,11 @@ const std::vector<QFont> &windowFonts()
 void warmUpFontsAfterFirstFrame(QWidget *home)
 {
     new WarmUp(home);
+}
+
+bool fontsWarmingUp(const QWidget *home)
+{
+    return home->findChild<QObject *>(kWarmUpName, Qt::FindDirectChildrenOnly) != nullptr;
 }
 
 } // namespace zavevu

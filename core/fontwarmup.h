@@ -19,4 +19,7 @@ const std::vector<QFont> &windowFonts();
 // (about a millisecond).
 void warmUpFontsAfterFirstFrame(QWidget *home);
 
+// Whether the warm-up of this main window has yet to finish.
+bool fontsWarmingUp(const QWidget *home);
+
 } // namespace zavevu

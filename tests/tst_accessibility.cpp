@@ -581,6 +581,8 @@ void Accessibility::searchKeepsTheReaderInTheFieldAndSaysTheCount()
     QCOMPARE(i->role(), QAccessible::EditableText);
     QVERIFY(i->editableTextInterface());
 
+    QWidget *notice = w->findChild<QWidget *>(QStringLiteral("lblAviso"));
+    QVERIFY(notice);
     QStringList counts;
     for (const char c : {'p', 'e', 'l', 'e'}) {
         QTest::keyClick(w->windowHandle(), c);
@@ -588,6 +590,10 @@ void Accessibility::searchKeepsTheReaderInTheFieldAndSaysTheCount()
         QVERIFY(field->hasFocus());
         QCOMPARE(i->text(QAccessible::Description), caption(w, "lblEstado"));
         counts << i->text(QAccessible::Description);
+        // Nothing is said while the typing goes on: each letter's count
+        // would cut the last one's short.
+        QVERIFY2(!notice->isVisible() && iface(notice)->text(QAccessible::Name).isEmpty(),
+                 "the count was said before the typing stopped");
     }
     QCOMPARE(field->text(), QStringLiteral("pele"));
     QCOMPARE(i->text(QAccessible::Value), QStringLiteral("pele"));
@@ -598,8 +604,6 @@ void Accessibility::searchKeepsTheReaderInTheFieldAndSaysTheCount()
 
     // Said once the typing stops: a notification, for readers only, that
     // shows with the last count and takes no room on the screen.
-    QWidget *notice = w->findChild<QWidget *>(QStringLiteral("lblAviso"));
-    QVERIFY(notice);
     QCOMPARE(iface(notice)->role(), QAccessible::Notification);
     QTRY_VERIFY(notice->isVisible());
     QCOMPARE(iface(notice)->text(QAccessible::Name), counts.last());

@@ -37,6 +37,8 @@ private slots:
     void scoresAgree();
     void ballOfCaptions_data();
     void ballOfCaptions();
+    void wrongCaptionsAreFound_data();
+    void wrongCaptionsAreFound();
 };
 
 void TestBracketFacts::scoresAgree_data()
@@ -112,6 +114,58 @@ void TestBracketFacts::ballOfCaptions()
         return;
     }
     QFAIL("no scored caption is read as this ball's");
+}
+
+// What the comparison says of a caption file written wrong: the edition's
+// own captions with one caption changed, against its real sheets. Each
+// mistake is one finding that starts with the caption file and the line of
+// the ball's upper caption, and names the sheet's file too.
+void TestBracketFacts::wrongCaptionsAreFound_data()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("line");        // 0: no finding
+    QTest::addColumn<QString>("finding"); // part of it
+    const QString disagrees = QStringLiteral("the sheet does not agree | content/sheets/");
+    QTest::newRow("as written") << 1986 << 28 << "ARGENTINA - 3" << 0 << QString();
+    QTest::newRow("a goal short in the final") << 1986 << 29 << "ALEMANIA - 1" << 50
+                                               << "the caption gives ARGENTINA 3, ALEMANIA 1; " + disagrees;
+    QTest::newRow("a team label's goals") << 1970 << 28 << "BRASIL - 1" << 24 << disagrees;
+    QTest::newRow("a shoot-out's tally") << 1986 << 18 << "BELGICA - 1 (4)" << 33 << disagrees;
+    QTest::newRow("a replay's goals") << 1934 << 16 << "ITALIA - 1 [2]" << 30 << disagrees;
+    QTest::newRow("extra time's scores turned round") << 1966 << 28 << "INGLATERRA - 4 (2)" << 26 << disagrees;
+    QTest::newRow("a score left out") << 1986 << 29 << "ALEMANIA" << 50 << "ball 14 has 1 scored sides in its captions";
+    QTest::newRow("another champion") << 1986 << 30 << "1º ALEMANIA" << 58
+                                      << "name different champions | content/sheets/1986.sheets:";
+    QTest::newRow("no champion in a played edition") << 1986 << 30 << "1º CAMPEON" << 58
+                                                     << "name different champions";
+}
+
+void TestBracketFacts::wrongCaptionsAreFound()
+{
+    QFETCH(int, year);
+    QFETCH(int, label);
+    QFETCH(QString, caption);
+    QFETCH(int, line);
+    QFETCH(QString, finding);
+    const int edition = editionOfYear(year);
+    const BracketCaptions *real = bracketCaptions(year);
+    QVERIFY(edition && real);
+    BracketCaptions written = *real;
+    bool replaced = false;
+    for (BracketCaption &c : written.captions)
+        if (c.label == label)
+            c.text = caption, replaced = true;
+    QVERIFY(replaced);
+    const QStringList findings = compareBracketWithSheets(edition, written).findings;
+    if (!line) {
+        QVERIFY2(findings.isEmpty(), qPrintable(listed(findings)));
+        return;
+    }
+    QVERIFY2(findings.size() == 1, qPrintable(listed(findings)));
+    const QString where = QStringLiteral("content/brackets/%1.txt:%2: ").arg(year).arg(line);
+    QVERIFY2(findings.first().startsWith(where) && findings.first().contains(finding), qPrintable(listed(findings)));
 }
 
 QTEST_GUILESS_MAIN(TestBracketFacts)

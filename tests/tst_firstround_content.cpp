@@ -363,7 +363,7 @@ void FirstRoundContent::addEditions()
         const QString firstLine = e.hasSheets() ? QString() : QStringLiteral("Grupo A ");
         const Expected x = expected.take(e.year);
         QTest::newRow(qPrintable(QString::number(e.year)))
-                << e.year << firstLine << x.matches << x.playOffs << x.notes << x.qualifiers;
+                << int(e.year) << firstLine << x.matches << x.playOffs << x.notes << x.qualifiers;
     }
     // A year written above that the catalogue gives no first round.
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)

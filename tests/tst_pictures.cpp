@@ -141,7 +141,7 @@ void Pictures::flagsLieUnderTheirHotspots_data()
     };
     // Label3(i) is the hotspot of the edition numbered i + 1.
     for (const Edition &e : editions())
-        QTest::addRow("%d", e.year) << e.number - 1 << flags.value(e.year);
+        QTest::addRow("%d", int(e.year)) << e.number - 1 << flags.value(e.year);
 }
 
 // The part of a hotspot that a click reaches and that no caption covers is

@@ -6,7 +6,9 @@
 
 #include "content/sheets.h"
 #include "content/texts.h"
+#include "core/fontwarmup.h"
 #include "core/widgets/picturebox.h"
+#include "core/widgets/wholepicture.h"
 #include "ui/search/programcatalogue.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
@@ -128,7 +130,10 @@ void SearchWindowTest::startUpMakesNoIndex()
 {
     QWidget *home = start();
     QVERIFY(QTest::qWaitForWindowExposed(home));
-    QTest::qWait(200);
+    // Idle: all the start-up's work after the first frame is done.
+    auto *whole = home->findChild<WholePicture *>();
+    QVERIFY(whole);
+    QTRY_VERIFY(whole->isSettled() && !fontsWarmingUp(home));
     QVERIFY(!search::programCatalogueMade());
     // Opening the window does not wait for it either; it is made just after.
     openSearch();

@@ -6,6 +6,7 @@
 #include "support.h"
 
 #include "core/fonts.h"
+#include "core/fontwarmup.h"
 #include "core/widgets/wholepicture.h"
 
 #include <QFontInfo>
@@ -83,8 +84,10 @@ void WholePictureTest::firstFrameIsWhatTheWindowKeeps()
     QCOMPARE(drawn, ratio == 1 || ratio == 1.25 || ratio == 1.5 || ratio == 1.75 || ratio == 2);
     if (drawn)
         QVERIFY(first == drawnAt(ratio));
-    QTest::qWait(400);
+    // Settled: the window's own settling done and the other windows' fonts
+    // warmed up, whenever that comes.
     QVERIFY(wholeOf(home));
+    QTRY_VERIFY(wholeOf(home)->isSettled() && !fontsWarmingUp(home));
     QCOMPARE(wholeOf(home)->isLive(), !drawn);
     QVERIFY2(onScreen(home) == first, "the main window changed after its first frame");
 }

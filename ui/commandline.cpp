@@ -217,7 +217,7 @@ std::optional<int> answerCommandLine(int argc, char **argv)
         const QByteArray arg(argv[i]);
         if (arg == "--version") {
             std::printf("zavevu %s (%s)\n", version::kRelease, version::kShown);
-            std::printf(kProduct, kEditions.front().year, kEditions.back().year);
+            std::printf(kProduct, kEditions.front().year.value, kEditions.back().year.value);
             return 0;
         }
         if (arg == "--help" || arg == "-h") {

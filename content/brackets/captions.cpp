@@ -71,6 +71,20 @@ BracketCaptions parseBracketCaptions(const QString &text, const QString &file)
     return out;
 }
 
+Standing standing(const BracketCaptions &captions, Place place)
+{
+    const int label = place == Place::Champion ? 30 : 34;
+    const QString prefix = QStringLiteral("%1º").arg(int(place));
+    const QString unplayed = place == Place::Champion ? QStringLiteral("CAMPEON") : QStringLiteral("SEGUNDO");
+    for (const BracketCaption &c : captions.captions) {
+        if (c.label != label)
+            continue;
+        const QString team = c.text.startsWith(prefix) ? c.text.mid(prefix.size()).trimmed() : QString();
+        return {&c, team == unplayed ? QString() : team};
+    }
+    return {};
+}
+
 const BracketCaptions *bracketCaptions(int year)
 {
     // Read once per edition, when its bracket first needs it; an edition

@@ -31,6 +31,17 @@ struct BracketCaptions {
 // file without a caption are errors.
 BracketCaptions parseBracketCaptions(const QString &text, const QString &file);
 
+// A place of the final standings box, as the captions give it: Label1(30)
+// the champion ("1º ARGENTINA"), Label1(34) the runner-up ("2º ALEMANIA").
+// An edition still to be played names the places only ("1º CAMPEON",
+// "2º SEGUNDO"): its team is empty.
+struct Standing {
+    const BracketCaption *caption = nullptr; // nullptr: the file gives no such label
+    QString team;
+};
+enum class Place { Champion = 1, RunnerUp = 2 };
+Standing standing(const BracketCaptions &captions, Place place);
+
 // The captions of the edition of this year, or nullptr if it has no file.
 const BracketCaptions *bracketCaptions(int year);
 

@@ -1,6 +1,5 @@
 #include "core/widgets/wholepicture.h"
 
-#include <QEvent>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -27,13 +26,12 @@ WholePicture::WholePicture(QWidget *window, std::function<void()> settle)
     , m_settle(std::move(settle))
 {
     setObjectName(QStringLiteral("wholePicture"));
-    m_settleTimer.setSingleShot(true);
     connect(&m_settleTimer, &QTimer::timeout, this, &WholePicture::settle);
     sizes().insert(window->objectName(), window->size());
     if (isLive())
         this->settle();
     else
-        window->installEventFilter(this);
+        startAfterFirstFrame(window, &m_settleTimer);
 }
 
 QImage WholePicture::drawn(const QString &window, qreal ratio)
@@ -95,15 +93,6 @@ QImage WholePicture::pictureFor(qreal ratio)
     return picture;
 }
 
-bool WholePicture::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == m_window && event->type() == QEvent::Paint) {
-        m_window->removeEventFilter(this);
-        m_settleTimer.start(kFrameShownMs);
-    }
-    return false;
-}
-
 void WholePicture::settle()
 {
     if (m_settled)
@@ -112,6 +101,7 @@ void WholePicture::settle()
     if (m_settle)
         m_settle();
     m_window->update();
+    emit settled();
 }
 
 } // namespace zavevu

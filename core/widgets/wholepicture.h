@@ -1,4 +1,6 @@
 #pragma once
+#include "core/widgets/firstframe.h"
+
 #include <QObject>
 #include <QImage>
 #include <QTimer>
@@ -8,10 +10,6 @@
 class QWidget;
 
 namespace zavevu {
-
-// How long after a window's first frame the program waits before any work
-// of its own: long enough for the window system to have shown the frame.
-inline constexpr int kFrameShownMs = 30;
 
 // A window whose whole look was drawn at build time, by tools/windowpicture
 // with the program's own code, at the common pixel ratios (1, 1.25, 1.5,
@@ -43,12 +41,12 @@ public:
     // Whether the window is drawn live at its present ratio.
     bool isLive() const;
 
-    // Whether the window has settled: its fonts loaded and its captions
-    // fitted to them, whether it shows its picture or is drawn live.
+    // Whether `settle` has run: its fonts loaded and its captions fitted to
+    // them, whether it shows its picture or is drawn live.
     bool isSettled() const { return m_settled; }
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+signals:
+    void settled();
 
 private:
     QImage pictureFor(qreal ratio);

@@ -149,7 +149,9 @@ void DesktopStacking::aClickOrAnActivationBringsAWindowInFront()
     // Over the map's lower right, as a window manager may place it.
     bracket->move(home->geometry().topLeft() + QPoint(300, 200));
     QTRY_VERIFY_WITH_TIMEOUT(x11::above(bracket->winId(), home->winId()), 3000);
-    QTest::qWait(300);
+    // Moved on the X server as the program sees it: the window manager has
+    // done with the move.
+    QTRY_VERIFY_WITH_TIMEOUT(x11::geometry(x11::id(bracket)) == bracket->geometry(), 3000);
 
     // The map's title, which the bracket leaves bare.
     clickOnScreen(control(home, "Image1")->mapToGlobal(QPoint(290, 30)));

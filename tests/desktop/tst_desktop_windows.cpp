@@ -136,7 +136,10 @@ void DesktopWindows::pressOnAClickAreaDoesNotMove()
 {
     QWidget *home = openWindow("frmHome");
     QVERIFY(QTest::qWaitForWindowExposed(home));
-    QTest::qWait(200);
+    // Taken in by the window manager, which then sets its state (a window
+    // without a frame gets no frame extents from KWin): a press before that
+    // is lost.
+    QTRY_VERIFY_WITH_TIMEOUT(xprop(home, "WM_STATE").contains("window state: Normal"), 5000);
     const QPoint before = placeOnScreen(home);
     // The globe's area: a press there is the globe's, not the window's.
     drag(control(home, "Label2")->mapToGlobal(QPoint(20, 15)), QPoint(60, 45), 3);
@@ -291,7 +294,14 @@ void DesktopWindows::closingTheMainWindowEndsTheProgram()
         QTest::qWait(50);
     }
     QVERIFY2(!id.isEmpty(), "the main window never showed");
-    QTest::qWait(500);
+    // Taken in by the window manager: a click before that is lost.
+    const auto xpropOf = [&](const QString &property) {
+        QProcess p;
+        p.start(QStringLiteral("xprop"), {"-id", id, property});
+        p.waitForFinished();
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(xpropOf(QStringLiteral("WM_STATE")).contains(QLatin1String("window state: Normal")), 5000);
     // The 1986 flag, then the final's ball: the other windows are open.
     QProcess geometry;
     geometry.start(QStringLiteral("xdotool"), {"getwindowgeometry", id});
@@ -300,7 +310,15 @@ void DesktopWindows::closingTheMainWindowEndsTheProgram()
                                           .match(QString::fromLocal8Bit(geometry.readAllStandardOutput()));
     QVERIFY(m.hasMatch());
     const QPoint flag = QPoint(m.captured(1).toInt(), m.captured(2).toInt()) + twipsPoint(1000, 4150);
-    xdotool({"mousemove", QString::number(flag.x()), QString::number(flag.y()), "click", "1", "sleep", "0.8"});
+    xdotool({"mousemove", QString::number(flag.x()), QString::number(flag.y()), "click", "1"});
+    const auto bracketShown = [&] {
+        QProcess search;
+        search.start(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", QString::number(program.processId()),
+                                                 "--name", "MUNDIAL MEXICO - 1986"});
+        search.waitForFinished();
+        return !search.readAllStandardOutput().trimmed().isEmpty();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(bracketShown(), 5000);
     QStringList args = close;
     const QString command = args.takeFirst();
     args.replaceInStrings(QStringLiteral("%1"), id);

@@ -8,7 +8,9 @@
 //                           content says wrongly: scorers that do not add up
 //                           to the score, a bracket caption that disagrees
 //                           with its sheet, a first-round line that is no
-//                           result, a group without its qualifiers; each with
+//                           result, a group without its qualifiers, a
+//                           catalogue row whose titles or summary champion
+//                           disagree with its year or its content; each with
 //                           its file and line; exit 1 if any
 #include "content/brackets/captions.h"
 #include "content/contentcheck.h"
@@ -32,7 +34,7 @@ int main(int argc, char **argv)
     if (a.value(0) == QLatin1String("--check")) {
         const QStringList errors = zavevu::sheetCatalogueErrors() + zavevu::bracketCaptionErrors()
             + zavevu::homeControlFindings() + zavevu::scorerFindings() + zavevu::finalGoalsFindings()
-            + zavevu::bracket::bracketSheetFindings() + zavevu::firstRoundFindings();
+            + zavevu::bracket::bracketSheetFindings() + zavevu::firstRoundFindings() + zavevu::editionFindings();
         for (const QString &e : errors)
             out << e << "\n";
         out << zavevu::allSheets().size() << " sheets\n";

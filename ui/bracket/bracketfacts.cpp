@@ -6,7 +6,6 @@
 #include "content/sheetcatalogue.h"
 #include "core/editions.h"
 #include "ui/bracket/layout.h"
-#include "ui/bracket/matchnames.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -55,32 +54,6 @@ std::vector<CaptionSide> readCaption(const QString &text)
         out.push_back(*side);
     }
     return parts.size() <= 2 ? out : std::vector<CaptionSide>{};
-}
-
-// Letters only, upper case, without accents: "ALEMANIA FED." and "Alemania
-// Federal" compare by their letters.
-QString letters(const QString &name)
-{
-    QString out;
-    for (const QChar c : name.normalized(QString::NormalizationForm_D))
-        if (c.isLetter())
-            out += c.toUpper();
-    return out;
-}
-
-// The brackets shorten some names ("ALEMANIA FED." for "ALEMANIA FEDERAL",
-// "INDIAS HS." for "INDIAS HOLANDESAS", "EEUU" for "EE.UU."): two names are
-// one side when the letters of one begin the other's, or their first words agree.
-bool sameSide(const QString &a, const QString &b)
-{
-    const QString la = letters(a), lb = letters(b);
-    if (la.isEmpty() || lb.isEmpty())
-        return false;
-    if (la.startsWith(lb) || lb.startsWith(la))
-        return true;
-    const QString wa = letters(a.section(QLatin1Char(' '), 0, 0));
-    const QString wb = letters(b.section(QLatin1Char(' '), 0, 0));
-    return wa.size() > 2 && wa == wb;
 }
 
 const BracketCaption *captionOf(const BracketCaptions &captions, int label)
@@ -151,16 +124,15 @@ bool agrees(const CaptionSide &c, const SheetRecord &r, const ScoreLine &s, cons
 
 } // namespace
 
-std::vector<BallCaptions> scoredBallCaptions(int edition)
+std::vector<BallCaptions> scoredBallCaptions(int edition, const BracketCaptions &captions)
 {
     const Edition *e = zavevu::edition(edition);
-    const BracketCaptions *captions = e ? bracketCaptions(e->year) : nullptr;
     const Layout *layout = e ? layoutNamed(e->bracketWindow) : nullptr;
-    if (!captions || !layout)
+    if (!layout)
         return {};
     std::map<int, BallCaptions> byBall;
     for (const LabelSlot &slot : layout->labels) {
-        const BracketCaption *c = captionOf(*captions, slot.index);
+        const BracketCaption *c = captionOf(captions, slot.index);
         if (slot.inBox || !c || readCaption(c->text).empty())
             continue;
         const int ball = ballOf(*layout, slot);
@@ -177,21 +149,31 @@ std::vector<BallCaptions> scoredBallCaptions(int edition)
     return out;
 }
 
-BracketFacts compareBracketWithSheets(int edition)
+std::vector<BallCaptions> scoredBallCaptions(int edition)
 {
-    BracketFacts facts;
     const Edition *e = zavevu::edition(edition);
     const BracketCaptions *captions = e ? bracketCaptions(e->year) : nullptr;
-    if (!captions)
-        return facts;
-    const QString file = captions->file;
+    return captions ? scoredBallCaptions(edition, *captions) : std::vector<BallCaptions>{};
+}
 
-    for (const BallCaptions &ball : scoredBallCaptions(edition)) {
+BracketFacts compareBracketWithSheets(int edition)
+{
+    const Edition *e = zavevu::edition(edition);
+    const BracketCaptions *captions = e ? bracketCaptions(e->year) : nullptr;
+    return captions ? compareBracketWithSheets(edition, *captions) : BracketFacts{};
+}
+
+BracketFacts compareBracketWithSheets(int edition, const BracketCaptions &captions)
+{
+    BracketFacts facts;
+    const QString file = captions.file;
+
+    for (const BallCaptions &ball : scoredBallCaptions(edition, captions)) {
         std::vector<CaptionSide> sides;
         QString captionText;
         int firstLine = 0;
         for (int label : ball.labels) {
-            const BracketCaption *c = captionOf(*captions, label);
+            const BracketCaption *c = captionOf(captions, label);
             for (const CaptionSide &s : readCaption(c->text))
                 sides.push_back(s);
             captionText += (captionText.isEmpty() ? QString() : QStringLiteral(" / "))
@@ -244,27 +226,23 @@ BracketFacts compareBracketWithSheets(int edition)
     }
 
     // The champion: first place of the standings against sheet 100.
-    const QString champion = championOf(edition);
+    const Standing first = standing(captions, Place::Champion);
     const SheetRecord *sheet = findSheet(edition, kChampionSheet);
-    if (!champion.isEmpty() || sheet) {
-        const BracketCaption *first = nullptr;
-        for (const BracketCaption &c : captions->captions)
-            if (c.text.startsWith(QStringLiteral("1º")))
-                first = first ? first : &c;
-        const QString standings = first ? fileLine(file, first->line) + QStringLiteral("\"%1\"").arg(first->text)
-                                        : file + QStringLiteral(": no champion in the standings");
+    if (!first.team.isEmpty() || sheet) {
+        const QString standings = first.caption
+            ? fileLine(file, first.caption->line) + QStringLiteral("\"%1\"").arg(first.caption->text)
+            : file + QStringLiteral(": no champion in the standings");
         if (!sheet) {
             facts.findings << standings + QStringLiteral(": the edition has no champion sheet");
         } else {
-            static const QRegularExpression form(QStringLiteral(R"(^CAMPEON (.+):$)"));
             const QString line = sheet->field(QStringLiteral("champion"));
-            const QRegularExpressionMatch m = form.match(line);
+            const std::optional<QString> champion = sheetChampion(*sheet);
             const QString other = QStringLiteral(" | ") + fileLine(sheetFileOf(*sheet), sheet->lineOf(QStringLiteral("champion")))
                 + QStringLiteral("sheet 100 \"%1\"").arg(line);
             facts.championCompared = true;
-            if (!m.hasMatch())
+            if (!champion)
                 facts.findings << standings + QStringLiteral(": the champion sheet names no champion") + other;
-            else if (champion.isEmpty() || !sameSide(champion, m.captured(1)))
+            else if (first.team.isEmpty() || !sameSide(first.team, *champion))
                 facts.findings << standings + QStringLiteral(": the standings and the champion sheet name different champions")
                         + other;
         }

@@ -7,6 +7,10 @@
 // match sheets its balls and globe open: the same fact is written twice
 // (content/brackets/<year>.txt and content/sheets/<year>.sheets), and an
 // editor who corrects one must not forget the other.
+namespace zavevu {
+struct BracketCaptions;
+}
+
 namespace zavevu::bracket {
 
 // The captions that carry a ball's score: one match label ("BRASIL - 4 vs
@@ -19,6 +23,7 @@ struct BallCaptions {
     std::vector<int> labels; // Label1 indices
 };
 std::vector<BallCaptions> scoredBallCaptions(int edition);
+std::vector<BallCaptions> scoredBallCaptions(int edition, const BracketCaptions &captions);
 
 // What the comparison of one edition found and how much it compared.
 struct BracketFacts {
@@ -31,6 +36,10 @@ struct BracketFacts {
 // (and the replay's, the shoot-out's or the 90-minute score where the
 // caption gives them), and the standings' champion against sheet 100.
 BracketFacts compareBracketWithSheets(int edition);
+
+// The same comparison of the edition's sheets with these captions, as if its
+// caption file held them: what an editor's mistake in the file would bring.
+BracketFacts compareBracketWithSheets(int edition, const BracketCaptions &captions);
 
 // Every edition's findings, in edition order.
 QStringList bracketSheetFindings();

@@ -7,25 +7,11 @@
 
 namespace zavevu {
 
-namespace {
-constexpr int kFirstPlaceLabel = 30; // "1º ARGENTINA" in every standings box
-}
-
 QString championOf(int edition)
 {
     const Edition *e = zavevu::edition(edition);
     const BracketCaptions *captions = e ? bracketCaptions(e->year) : nullptr;
-    if (!captions)
-        return {};
-    for (const BracketCaption &c : captions->captions) {
-        if (c.label != kFirstPlaceLabel)
-            continue;
-        QString team = c.text;
-        team = team.remove(QStringLiteral("1º")).trimmed();
-        // An edition still to be played shows "1º CAMPEON".
-        return team == QLatin1String("CAMPEON") ? QString() : team;
-    }
-    return {};
+    return captions ? standing(*captions, Place::Champion).team : QString();
 }
 
 QString sheetName(int edition, int key)

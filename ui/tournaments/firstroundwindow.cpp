@@ -11,7 +11,7 @@
 #include "core/widgets/outline.h"
 #include "core/widgets/readonlytextview.h"
 #include "core/widgets/windowdrag.h"
-#include "core/widgets/wholepicture.h"
+#include "core/widgets/firstframe.h"
 #include "core/widgets/windowkinds.h"
 
 #include <QGroupBox>
@@ -92,6 +92,15 @@ FirstRoundWindow::FirstRoundWindow()
     buildCloseBox();
     // The frames move the window; their text boxes do not (see buildFrame).
     WindowDrag::attach(this, QList<QWidget *>(m_frames.begin(), m_frames.end()));
+    // The text boxes of the hidden frames are made once the window has shown
+    // its first frame: making thirteen text boxes nobody sees yet was a third
+    // of the window's first opening.
+    connect(&m_rest, &QTimer::timeout, this, [this] {
+        for (int slot = 0; slot < kFirstRoundFrameCount; ++slot)
+            if (m_frames[slot])
+                textOf(slot);
+    });
+    startAfterFirstFrame(this, &m_rest);
 }
 
 void FirstRoundWindow::buildFrame(const Edition &edition)
@@ -128,21 +137,6 @@ void FirstRoundWindow::buildText(int slot)
     // Each text is read when its frame first shows.
     text->setRawTextSource([frame] { return firstRoundText(frame); });
     m_texts[slot] = text;
-}
-
-// The text boxes of the hidden frames are made once the window has shown
-// its first frame: making thirteen text boxes nobody sees yet was a third
-// of the window's first opening.
-void FirstRoundWindow::paintEvent(QPaintEvent *)
-{
-    if (m_restScheduled)
-        return;
-    m_restScheduled = true;
-    QTimer::singleShot(kFrameShownMs, this, [this] {
-        for (int slot = 0; slot < kFirstRoundFrameCount; ++slot)
-            if (m_frames[slot])
-                textOf(slot);
-    });
 }
 
 void FirstRoundWindow::buildCloseBox()

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/editions.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
@@ -29,9 +30,6 @@ public:
     // A frame that no edition has changes nothing.
     void showFrame(int frame);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
     void buildFrame(const Edition &edition);
     // A frame's text box, made the first time it is asked for.
@@ -44,7 +42,7 @@ private:
     std::array<ReadOnlyTextView *, kFirstRoundFrameCount> m_texts{};
     QFrame *m_shape = nullptr;
     ClickLabel *m_close = nullptr;
-    bool m_restScheduled = false;
+    QTimer m_rest; // makes the hidden frames' text boxes
 };
 
 } // namespace zavevu
