@@ -106,12 +106,12 @@ void showInFront(QWidget *window)
     // keeping the window where the user put it. Where the activation is not
     // honoured, the window is shown anew, which every compositor puts in
     // front.
-    const bool comesForwardOnWayland = window->isVisible() && !window->isActiveWindow()
+    const bool behindOnWayland = window->isVisible() && !window->isActiveWindow()
         && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     window->show();
     registry().raise(window);
     window->activateWindow();
-    if (comesForwardOnWayland)
+    if (behindOnWayland)
         showAnewUnlessActivated(window);
 }
 
