@@ -1,6 +1,7 @@
 #include "core/windows.h"
 
 #include "core/outsideclose.h"
+#include "core/showanew.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -106,17 +107,18 @@ void showInFront(QWidget *window)
     // again only here.
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
-    // A Wayland client cannot raise or focus its own window: mutter ignores
-    // the request, sway only marks the window urgent, weston does nothing,
-    // and Qt never learns that a window was minimised there. Every
-    // compositor puts a new window in front and focuses it, so one not
-    // already active is shown anew.
-    if (window->isVisible() && !window->isActiveWindow()
-        && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-        window->hide();
+    // A Wayland client cannot raise its own window, only ask the compositor
+    // to activate it (with the serial of the click that asked): KWin does,
+    // keeping the window where the user put it. Where the activation is not
+    // honoured, the window is shown anew, which every compositor puts in
+    // front.
+    const bool behindOnWayland = window->isVisible() && !window->isActiveWindow()
+        && QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     window->show();
     registry().raise(window);
     window->activateWindow();
+    if (behindOnWayland)
+        showAnewUnlessActivated(window);
 }
 
 } // namespace zavevu::windows

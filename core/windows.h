@@ -27,8 +27,9 @@ QWidget *load(const QString &name);
 void unload(const QString &name);
 
 // Shows the window modeless and brings it to the front, restored if it was
-// minimised; an open window keeps its place, except on Wayland, where one
-// not already active is shown anew and the compositor places it.
+// minimised; an open window keeps its place, except on a Wayland compositor
+// that does not honour the activation, where one not already active is
+// shown anew and the compositor places it.
 void showInFront(QWidget *window);
 
 // How showInFront puts a window above the others: QWidget::raise unless

@@ -1,14 +1,17 @@
 // The real about box, and the main window going away while it waits: the
 // box belongs to the main window alone, and the click that asked for it has
 // long returned, so nothing is freed twice or used after it is gone. Run
-// also in the sanitizer build.
+// also in the sanitizer build. Its information sign is drawn for each
+// screen it is on: CTest runs this also on two screens of other ratios.
 #include "support.h"
 
 #include "ui/front/about.h"
 #include "ui/start.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTimer>
 
 using namespace testing;
@@ -24,6 +27,7 @@ private slots:
     void mainWindowGoesWhileTheBoxWaits();
     void okEndsTheProgramOnce();
     void quickClicksShowOneBox();
+    void theSignIsSharpOnEveryScreen();
 
 private:
     int m_quits = 0;
@@ -129,6 +133,44 @@ void AboutBox::quickClicksShowOneBox()
     QApplication::processEvents();
     QCOMPARE(shown, 1);
     about::setPresenter(nullptr);
+}
+
+// A sign of the box's ratio, as many device pixels as it shows, on every
+// screen the box is moved to: the style's 32-pixel bitmap, stretched, is
+// soft at any ratio above 1.
+void AboutBox::theSignIsSharpOnEveryScreen()
+{
+    QWidget *home = start();
+    QVERIFY(QTest::qWaitForWindowExposed(home));
+    QStringList faults;
+    int screensSeen = 0;
+    whenTheBoxIsUp([&](QMessageBox *box) {
+        auto *sign = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        for (QScreen *screen : QGuiApplication::screens()) {
+            box->windowHandle()->setScreen(screen);
+            box->move(screen->geometry().topLeft() + QPoint(20, 20));
+            const qreal ratio = screen->devicePixelRatio();
+            if (!QTest::qWaitFor([&] { return box->devicePixelRatioF() == ratio; }, 3000))
+                faults << QStringLiteral("the box never reached %1").arg(screen->name());
+            QApplication::processEvents();
+            const QPixmap shown = sign ? sign->pixmap() : QPixmap();
+            const QSize device = (QSizeF(32, 32) * ratio).toSize();
+            if (shown.devicePixelRatio() != ratio || shown.size() != device)
+                faults << QStringLiteral("at %1x the sign is %2x%3 at %4x, not %5x%6")
+                              .arg(ratio)
+                              .arg(shown.width())
+                              .arg(shown.height())
+                              .arg(shown.devicePixelRatio())
+                              .arg(device.width())
+                              .arg(device.height());
+            ++screensSeen;
+        }
+        box->reject();
+    });
+    click(control(home, "Label1"));
+    QTRY_COMPARE(m_quits, 1);
+    QCOMPARE(screensSeen, QGuiApplication::screens().size());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(AboutBox)

@@ -123,16 +123,16 @@ void WholePictureTest::followsItsScreensRatio()
         home->move(screen->geometry().topLeft() + QPoint(10, 10));
         const qreal ratio = screen->devicePixelRatio();
         QTRY_VERIFY(qAbs(home->devicePixelRatioF() - ratio) < 0.001);
-        // The offscreen platform keeps a moved window's device size, where a
-        // desktop keeps its logical size: at 2x only its top left quarter is
-        // left to compare.
+        // The window asks for its size again on a screen of another ratio
+        // (the platform keeps its device size): it is drawn whole.
+        QTRY_COMPARE(home->size(), QSize(579, 399));
         home->repaint();
         QApplication::processEvents();
         const QImage shown = onScreen(home);
         QCOMPARE(shown.size(), (QSizeF(home->size()) * ratio).toSize());
         const QString where = QStringLiteral("on %1 at %2x").arg(screen->name()).arg(ratio);
         if (!WholePicture::drawn(kHomeName, ratio).isNull())
-            QVERIFY2(shown == drawnAt(ratio).copy(shown.rect()), qPrintable(where));
+            QVERIFY2(shown == drawnAt(ratio), qPrintable(where));
         else
             QVERIFY2(wholeOf(home)->isLive(), qPrintable(where));
     }

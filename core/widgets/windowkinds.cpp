@@ -4,8 +4,11 @@
 #include "core/twips.h"
 #include "core/widgets/windowmanagerhints.h"
 
+#include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +30,35 @@ void makeIndependent(QWidget *window, Qt::WindowFlags hints, bool borderless)
     tellWindowManager(window, borderless);
 }
 
+// Moved to a screen of another ratio, a window keeps its size in device
+// pixels on X11, and Qt then takes it for a window of another logical size:
+// at twice the ratio it would show its top left quarter. Its fixed size is
+// asked for again once the move has been taken in, which sends the window
+// system the device size and the size hints for the new ratio.
+class KeepsLogicalSize : public QObject {
+public:
+    explicit KeepsLogicalSize(QWidget *window) : QObject(window) { window->installEventFilter(this); }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ScreenChangeInternal) {
+            auto *window = static_cast<QWidget *>(watched);
+            QTimer::singleShot(0, window, [window] {
+                if (QWindow *native = window->windowHandle())
+                    native->resize(window->maximumSize());
+            });
+        }
+        return false;
+    }
+};
+
 // What both kinds share.
 void setFixedSizeFontAndDeleteOnClose(QWidget *window, int widthTwips, int heightTwips)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setFont(defaultDesignFont());
     window->setFixedSize(twipsSize(widthTwips, heightTwips));
+    new KeepsLogicalSize(window);
 }
 } // namespace
 

@@ -1,21 +1,33 @@
 #!/usr/bin/env bash
 # Runs a command on a private X server with a real window manager, so that
 # window moves, frames, title bars and stacking behave as on a desktop.
-#   run-under-xvfb.sh [--wm openbox|kwin] COMMAND [ARGS...]
+#   run-under-xvfb.sh [--wm openbox|kwin] [--two-screens] COMMAND [ARGS...]
 # openbox unless told otherwise; KWin (kwin_x11) runs without compositing,
-# which changes nothing of how it manages windows.
+# which changes nothing of how it manages windows. With --two-screens the
+# server is two 1920x1200 monitors side by side (RandR monitors on one
+# output), for QT_SCREEN_SCALE_FACTORS to give each its own ratio.
 set -euo pipefail
 wm=openbox
-if [ "${1:-}" = --wm ]; then
-  wm=$2
-  shift 2
-fi
+screen=1280x1024
+monitors=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --wm) wm=$2; shift 2 ;;
+    --two-screens)
+      screen=3840x1200
+      monitors=("L 1920/508x1200/318+0+0 screen" "R 1920/508x1200/318+1920+0 none")
+      shift ;;
+    *) break ;;
+  esac
+done
 case "$wm" in
   openbox) wm_command=(openbox --sm-disable) ;;
   kwin) wm_command=(kwin_x11 --replace) ;;
   *) echo "unknown window manager $wm"; exit 2 ;;
 esac
-for cmd in Xvfb "${wm_command[0]}" xdotool xprop xmessage; do
+needed=(Xvfb "${wm_command[0]}" xdotool xprop xmessage)
+[ ${#monitors[@]} -eq 0 ] || needed+=(xrandr)
+for cmd in "${needed[@]}"; do
   command -v "$cmd" >/dev/null || { echo "missing $cmd (scripts/deps.sh test installs it)"; exit 1; }
 done
 workdir=$(mktemp -d)
@@ -32,13 +44,26 @@ stop_desktop() {
   probe_pid= wm_pid= x_pid=
 }
 
+# The monitors asked for, set once the window manager holds the server: a
+# server that its last client leaves resets, and forgets them.
+set_monitors() {
+  local monitor
+  [ ${#monitors[@]} -eq 0 ] && return 0
+  for monitor in "${monitors[@]}"; do
+    # shellcheck disable=SC2086 # name, geometry and output, as xrandr takes them
+    xrandr --setmonitor $monitor >/dev/null
+  done
+  [ "$(xrandr --listmonitors | head -n 1)" = "Monitors: ${#monitors[@]}" ] && return 0
+  echo "xrandr did not set the monitors:"; xrandr --listmonitors; stop_desktop; return 1
+}
+
 # An X server and the window manager on it, ready; false (and nothing left
 # running) if either did not start.
 start_desktop() {
   rm -f "$workdir/display"
   # The server picks a free display itself and writes its number once it
   # takes connections: no race with another run choosing the same number.
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$workdir/display" >"$workdir/xvfb.log" 2>&1 &
   x_pid=$!
   for _ in $(seq 600); do
     [ -s "$workdir/display" ] && break
@@ -76,7 +101,7 @@ start_desktop() {
     kill "$probe_pid" 2>/dev/null || true
     wait "$probe_pid" 2>/dev/null || true
     probe_pid=
-    [ -n "$ready" ] && return 0
+    [ -n "$ready" ] && set_monitors && return 0
   done
   echo "$wm did not start on $DISPLAY ($(kill -0 "$wm_pid" 2>/dev/null && echo running || echo gone), $attempt probes):"
   cat "$workdir/wm.log"

@@ -3,8 +3,9 @@
 // is a window of its own, so a click or an activation brings it in front of
 // the others; the main window cannot be lost by minimising it; the about box
 // gives nothing to the clipboard or the selection; the main window opens
-// wholly on a screen too small for its design position; the keyboard focus
-// is never left on no window, and F6 reaches a window behind the others.
+// wholly in the part of the screen a panel leaves, and on a screen too small
+// for its design position; the keyboard focus is never left on no window,
+// and F6 reaches a window behind the others.
 #include "../support.h"
 #include "x11.h"
 
@@ -13,6 +14,8 @@
 #include "ui/start.h"
 
 #include <QProcess>
+
+#include <memory>
 
 using namespace testing;
 using namespace zavevu;
@@ -26,7 +29,8 @@ private slots:
     void aClickOrAnActivationBringsAWindowInFront();
     void theMainWindowCannotBeMinimisedAway();
     void theAboutBoxGivesNothingAway();
-    void theMapOpensWhollyOnASmallScreen();
+    void theMapOpensWhollyInTheWorkArea_data();
+    void theMapOpensWhollyInTheWorkArea();
     void closingAWindowLeavesTheFocusOnAWindow();
     void f6ReachesAWindowBehindTheMap();
 };
@@ -243,21 +247,75 @@ void DesktopStacking::theAboutBoxGivesNothingAway()
     QCOMPARE(selection("clipboard"), QStringLiteral("clipboard sentinel"));
 }
 
-// At a scale of 2.2 the 1280x1024 screen is 581x465 logical pixels: the
-// 579x399 map fits, but not at its design place (123, 85).
-void DesktopStacking::theMapOpensWhollyOnASmallScreen()
+namespace {
+
+// The part of the screen the window manager leaves to windows.
+QRect workArea()
 {
+    const QString out = x11::run(QStringLiteral("xprop"), {"-root", "_NET_WORKAREA"});
+    const QStringList n = out.section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    return n.size() < 4 ? QRect() : QRect(n[0].toInt(), n[1].toInt(), n[2].toInt(), n[3].toInt());
+}
+
+// A panel along the top of the screen, `height` device pixels tall, that
+// the window manager keeps windows off (a dock with a strut).
+std::unique_ptr<QWidget> topPanel(int height)
+{
+    auto panel = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
+    const int width = x11::geometry(QStringLiteral("root")).width();
+    panel->setGeometry(0, 0, width, height);
+    const QString id = x11::id(panel.get());
+    x11::run(QStringLiteral("xprop"), {"-id", id, "-f", "_NET_WM_STRUT_PARTIAL", "32c", "-set", "_NET_WM_STRUT_PARTIAL",
+                                       QStringLiteral("0,0,%1,0,0,0,0,0,0,%2,0,0").arg(height).arg(width - 1)});
+    x11::run(QStringLiteral("xprop"), {"-id", id, "-f", "_NET_WM_STRUT", "32c", "-set", "_NET_WM_STRUT",
+                                       QStringLiteral("0,0,%1,0").arg(height)});
+    panel->show();
+    x11::run(QStringLiteral("xprop"), {"-id", id, "-f", "_NET_WM_WINDOW_TYPE", "32a", "-set", "_NET_WM_WINDOW_TYPE",
+                                       "_NET_WM_WINDOW_TYPE_DOCK"});
+    return panel;
+}
+
+} // namespace
+
+void DesktopStacking::theMapOpensWhollyInTheWorkArea_data()
+{
+    QTest::addColumn<QString>("scale");
+    QTest::addColumn<int>("panel"); // device pixels, 0 for none
+    // At 2.2 the 1280x1024 screen is 581x465 logical pixels: the 579x399
+    // map fits, but not at its design place (123, 85).
+    QTest::newRow("small screen") << QStringLiteral("2.2") << 0;
+    // The design place lies under a panel 120 pixels tall.
+    QTest::newRow("under a panel") << QStringLiteral("1") << 120;
+    // At 2 the screen is 640x512: the map is moved left to fit, and down
+    // off a panel 100 logical pixels tall.
+    QTest::newRow("small screen under a panel") << QStringLiteral("2") << 200;
+}
+
+void DesktopStacking::theMapOpensWhollyInTheWorkArea()
+{
+    QFETCH(QString, scale);
+    QFETCH(int, panel);
+    std::unique_ptr<QWidget> dock;
+    QRect allowed = x11::geometry(QStringLiteral("root"));
+    if (panel) {
+        dock = topPanel(panel);
+        allowed.setTop(panel);
+        QTRY_COMPARE_WITH_TIMEOUT(workArea(), allowed, 5000);
+    }
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_SCALE_FACTOR"), QStringLiteral("2.2"));
+    env.insert(QStringLiteral("QT_SCALE_FACTOR"), scale);
     Program program;
     QVERIFY(program.start(env));
-    const QRect screen = x11::geometry(QStringLiteral("root"));
-    QTRY_VERIFY2_WITH_TIMEOUT(screen.contains(x11::geometry(program.window)),
-                              qPrintable(QStringLiteral("the map lies at %1,%2 %3x%4")
+    QTRY_VERIFY2_WITH_TIMEOUT(allowed.contains(x11::geometry(program.window)),
+                              qPrintable(QStringLiteral("the map lies at %1,%2 %3x%4, outside %5,%6 %7x%8")
                                              .arg(x11::geometry(program.window).x())
                                              .arg(x11::geometry(program.window).y())
                                              .arg(x11::geometry(program.window).width())
-                                             .arg(x11::geometry(program.window).height())),
+                                             .arg(x11::geometry(program.window).height())
+                                             .arg(allowed.x())
+                                             .arg(allowed.y())
+                                             .arg(allowed.width())
+                                             .arg(allowed.height())),
                               3000);
 }
 

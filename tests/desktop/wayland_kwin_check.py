@@ -14,7 +14,8 @@ program on Qt's Wayland platform, then checks what a user sees:
   map in front and makes it the active window;
 - a flag used again (a real click, or AT-SPI; the same edition, or another
   that reuses the open bracket window) while the bracket is behind the map,
-  or minimised by KWin, brings the bracket in front, active;
+  or minimised by KWin, brings the bracket in front, active, and where the
+  user had dragged it by its title bar;
 - a drag with any button moves the map, without the warning Qt prints when
   a mouse grab is asked for on Wayland;
 - closing the main window from KWin ends the program with status 0.
@@ -137,10 +138,11 @@ class KWin:
         found = self.script("""
             var out = [], all = workspace.clientList();
             for (var i = 0; i < all.length; ++i) {
-                var c = all[i], g = c.frameGeometry;
+                var c = all[i], g = c.frameGeometry, inner = c.bufferGeometry;
                 out.push({caption: c.caption, pid: c.pid, stack: c.stackingOrder,
                           active: c === workspace.activeClient, minimized: c.minimized,
-                          frame: [g.x, g.y, g.width, g.height]});
+                          frame: [g.x, g.y, g.width, g.height],
+                          client: inner ? [inner.x, inner.y, inner.width, inner.height] : null});
             }
             report(out);""", "the window list")
         return sorted((w for w in found if w["pid"] == pid), key=lambda w: w["stack"])
@@ -357,9 +359,18 @@ def run(zavevu, fake_input, workdir):
     strip = hx + max([free[0]] + [sum(window_extents(flags[f])[0::2]) for f in used]) + 20
 
     def cover_map(title):
-        # Shown again, the bracket is a new window to KWin, placed anew.
-        kwin.move(pid, title, strip, hy)
-        wait_for("the bracket over the map", lambda: window(title)["frame"][0] == strip)
+        """Drags the bracket by its title bar, as a user would, over the map
+        but a strip on its left; where it landed."""
+        frame, client = window(title)["frame"], window(title)["client"]
+        title_bar = client[1] - frame[1] if client else 0
+        check(title_bar > 4, "KWin drew no title bar on %r (frame %r, client %r)" % (title, frame, client))
+        grab = (frame[0] + frame[2] // 3, frame[1] + title_bar // 2)
+        pointer.drag(grab[0], grab[1], strip - frame[0], hy - frame[1], BTN_LEFT)
+        # KWin may snap it a few pixels to the map's edge.
+        landed = wait_for("the bracket dragged over the map",
+                          lambda: abs(window(title)["frame"][0] - strip) <= 12
+                          and abs(window(title)["frame"][1] - hy) <= 12 and window(title))
+        return landed["frame"][:2]
 
     # 3 and 4, for the same edition (a real click on its flag) and another
     # that reuses the window (pressed as a screen reader does), the bracket
@@ -373,7 +384,7 @@ def run(zavevu, fake_input, workdir):
     bracket_title = "MUNDIAL MEXICO - 1986"
     for flag, how, title, where in cases:
         wait_for("the bracket %r in front" % bracket_title, lambda: in_front(bracket_title))
-        cover_map(bracket_title)
+        dragged_to = cover_map(bracket_title)
         pointer.click(hx + free[0], hy + free[1])
         wait_for("the map in front after a click on it (under %r)" % bracket_title, lambda: in_front(HOME_TITLE))
         if where == "minimised":
@@ -381,13 +392,18 @@ def run(zavevu, fake_input, workdir):
             wait_for("%r minimised" % bracket_title, lambda: window(bracket_title)["minimized"])
         if how == "click":
             fx, fy, fw, fh = window_extents(flags[flag])
-            check(hx + fx + fw // 2 < strip,
+            check(hx + fx + fw // 2 < dragged_to[0],
                   "the flag %r lies under the bracket" % flag)
             pointer.click(hx + fx + fw // 2, hy + fy + fh // 2)
         else:
             press(flags[flag])
-        wait_for("the bracket %r in front and active after %s on %r (it was %s)" % (title, how, flag, where),
-                 lambda: in_front(title))
+        front = wait_for("the bracket %r in front and active after %s on %r (it was %s)" % (title, how, flag, where),
+                         lambda: in_front(title))
+        # Brought forward by its activation, not shown anew where KWin would
+        # place a new window.
+        check(front["frame"][:2] == dragged_to,
+              "the bracket %r came forward at %r, not where it was dragged, %r (%s on %r, it was %s)"
+              % (title, front["frame"][:2], dragged_to, how, flag, where))
         bracket_title = title
 
     # Every button drags the map, through the compositor (Qt refuses a
@@ -414,7 +430,7 @@ def run(zavevu, fake_input, workdir):
     said = program_log.read()
     check(GRAB_WARNING not in said, "zavevu asked for a mouse grab:\n" + said)
     print("wayland_kwin_check: the map maps, a flag opens its bracket, clicks and flags bring each "
-          "window in front (%d cases), drags with every button move the map, closing it ends the program" % len(cases))
+          "window in front, the bracket where it was dragged (%d cases), drags with every button move the map, closing it ends the program" % len(cases))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,11 @@
 #include "ui/front/about.h"
 
+#include "core/svgraster.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -45,12 +48,52 @@ public:
     }
 
 protected:
+    bool event(QEvent *event) override
+    {
+        const bool done = QMessageBox::event(event);
+        switch (event->type()) {
+        case QEvent::StyleChange: // the box has put the style's sign back
+            m_signRatio = 0;
+            [[fallthrough]];
+        case QEvent::Show:
+        case QEvent::ScreenChangeInternal:
+            drawSignForRatio();
+            break;
+        default:
+            break;
+        }
+        return done;
+    }
+
     void keyPressEvent(QKeyEvent *event) override
     {
         if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut))
             return;
         QMessageBox::keyPressEvent(event);
     }
+
+private:
+    // The style's information sign is a 32-pixel bitmap, stretched and soft
+    // at any ratio above 1: the box draws its own from a vector source at
+    // the ratio of the screen it is on. Set on the box's own icon label, so
+    // that the box still tells that it is an information box.
+    void drawSignForRatio()
+    {
+        auto *sign = findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+        const qreal ratio = devicePixelRatioF();
+        if (!sign || ratio == m_signRatio)
+            return;
+        QImage drawn = pictures::rasterizeSvg(QStringLiteral(":/resources/icons/information.svg"),
+                                              (QSizeF(kSignSize, kSignSize) * ratio).toSize());
+        if (drawn.isNull())
+            return;
+        drawn.setDevicePixelRatio(ratio);
+        sign->setPixmap(QPixmap::fromImage(drawn));
+        m_signRatio = ratio;
+    }
+
+    static constexpr int kSignSize = 32; // logical pixels, as the style's
+    qreal m_signRatio = 0;
 };
 
 // The box is its parent's child, and only its parent's: if the main window
