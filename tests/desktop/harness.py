@@ -10,6 +10,7 @@ it started, and exits 0 or 1.
 import ctypes
 import errno
 import os
+import shutil
 import signal
 import subprocess
 import sys
@@ -29,8 +30,10 @@ def check(condition, message):
         raise Failure(message)
 
 
-def wait_for(what, probe, seconds=20):
-    """Polls probe() until it returns something true; fails after `seconds`."""
+def wait_for(what, probe, seconds=20, pause=time.sleep):
+    """Polls probe() until it returns something true; fails after `seconds`.
+    Between polls it calls pause(0.1): a check whose reports come in while it
+    waits (over D-Bus) gives its own."""
     end = time.monotonic() + seconds
     while True:
         value = probe()
@@ -38,7 +41,7 @@ def wait_for(what, probe, seconds=20):
             return value
         if time.monotonic() > end:
             raise Failure("waited %d s for %s" % (seconds, what))
-        time.sleep(0.1)
+        pause(0.1)
 
 
 def start(argv, **kw):
@@ -100,6 +103,20 @@ def end_everything():
                     if e.errno != errno.ESRCH:  # gone since it was listed
                         raise
         time.sleep(0.05)
+
+
+def logs_then_remove(workdir, names):
+    """A finish for main(): after a failure, the end of each named log in
+    `workdir`; then the folder goes."""
+    def finish(status):
+        if status:
+            for log in names:
+                path = os.path.join(workdir, log)
+                if os.path.exists(path):
+                    with open(path) as f:
+                        print("--- %s:\n%s" % (log, f.read()[-4000:]), file=sys.stderr)
+        shutil.rmtree(workdir, ignore_errors=True)
+    return finish
 
 
 def main(name, deadline, run, finish=None):

@@ -9,6 +9,7 @@
 #include "ui/tournaments/tournaments.h"
 
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTextEdit>
@@ -18,17 +19,37 @@ using namespace zavevu;
 
 namespace {
 
+// Sees the right Shift key come up in any of the program's windows (the keys
+// the tests type take the left one).
+class ShiftReleased : public QObject {
+public:
+    ShiftReleased() { qApp->installEventFilter(this); }
+    ~ShiftReleased() override { qApp->removeEventFilter(this); }
+    bool seen = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        constexpr quint32 kRightShift = 0xffe2; // its X keysym
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->nativeVirtualKey() == kRightShift)
+            seen = true;
+        return false;
+    }
+};
+
 // Keys typed through the X server, as a keyboard types them, to whatever
-// window has the focus.
+// window has the focus. The server hands the program its keys in order: once
+// the right Shift typed after them has come, every one of them has.
 void xdotoolKeys(const QStringList &keys)
 {
+    ShiftReleased last;
     QProcess p;
-    p.start(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys);
+    p.start(QStringLiteral("xdotool"), QStringList{"key", "--delay", "40"} + keys + QStringList{"Shift_R"});
     QVERIFY(p.waitForStarted());
     while (p.state() != QProcess::NotRunning)
         QTest::qWait(10);
     QCOMPARE(p.exitCode(), 0);
-    QTest::qWait(200);
+    QTRY_VERIFY(last.seen);
 }
 
 QWidget *searchWindow() { return window(QStringLiteral("frmBuscar")); }

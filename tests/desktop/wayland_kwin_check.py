@@ -35,6 +35,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import harness  # noqa: E402
 from harness import Failure, check, main, start  # noqa: E402
 
 DEADLINE = 150  # seconds for the whole check
@@ -45,15 +46,7 @@ GRAB_WARNING = "supports grabbing the mouse only for popup windows"
 
 # Its own wait: the KWin scripts' reports come in over D-Bus while it waits.
 def wait_for(what, probe, seconds=20):
-    """Polls probe() until it returns something true; fails after `seconds`."""
-    end = time.monotonic() + seconds
-    while True:
-        value = probe()
-        if value:
-            return value
-        if time.monotonic() > end:
-            raise Failure("waited %d s for %s" % (seconds, what))
-        pump(0.1)
+    return harness.wait_for(what, probe, seconds, pause=pump)
 
 
 # --- D-Bus ------------------------------------------------------------------
@@ -437,14 +430,6 @@ if __name__ == "__main__":
     if len(sys.argv) != 3:
         sys.exit("usage: wayland_kwin_check.py ZAVEVU KWIN_FAKE_INPUT")
     workdir = tempfile.mkdtemp(prefix="zavevu-wayland-")  # 0700, as XDG_RUNTIME_DIR must be
-
-    def finish(status):
-        if status:
-            for name in ("zavevu.log", "kwin.log"):
-                path = os.path.join(workdir, name)
-                if os.path.exists(path):
-                    with open(path) as f:
-                        print("--- %s:\n%s" % (name, f.read()[-4000:]), file=sys.stderr)
-        shutil.rmtree(workdir, ignore_errors=True)
     main("wayland_kwin_check", DEADLINE,
-         lambda: run(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), workdir), finish)
+         lambda: run(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), workdir),
+         harness.logs_then_remove(workdir, ("zavevu.log", "kwin.log")))

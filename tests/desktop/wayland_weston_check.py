@@ -23,17 +23,14 @@ active window is the one the program reports active. Checks:
 Exits 0 when all holds, 1 with the first thing that does not.
 """
 
-import ctypes
 import os
-import shutil
-import signal
 import subprocess
 import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from atspi_check import (PR_SET_CHILD_SUBREAPER, Failure, bus_name_owned, check, children, end_everything, frame_named,  # noqa: E402
-                         press, start, wait_for)
+from atspi_check import children, frame_named, press  # noqa: E402
+from harness import bus_name_owned, check, logs_then_remove, main, start, wait_for  # noqa: E402
 
 DEADLINE = 90  # seconds for the whole check
 HOME_TITLE = "VARNO'S SOCCER"
@@ -102,40 +99,9 @@ def run(zavevu, workdir):
           "forward, active, when the activation is not honoured (%d steps)" % len(steps))
 
 
-def on_deadline(signum, frame):
-    raise Failure("the check took longer than %d s" % DEADLINE)
-
-
-def main():
+if __name__ == "__main__":
     if len(sys.argv) != 2:
         sys.exit("usage: wayland_weston_check.py ZAVEVU")
-    # What the bus launcher and weston leave behind comes back here to be ended.
-    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_CHILD_SUBREAPER, 1, 0, 0, 0)
-    signal.signal(signal.SIGALRM, on_deadline)
-    signal.signal(signal.SIGTERM, lambda s, f: sys.exit("wayland_weston_check: stopped"))
-    signal.alarm(DEADLINE)
     workdir = tempfile.mkdtemp(prefix="zavevu-weston-")  # 0700, as XDG_RUNTIME_DIR must be
-    status = 0
-    try:
-        run(os.path.abspath(sys.argv[1]), workdir)
-    except Failure as failure:
-        print("wayland_weston_check: FAIL: %s" % failure, file=sys.stderr)
-        status = 1
-    except Exception as error:  # an AT-SPI call that failed
-        print("wayland_weston_check: FAIL: %s: %s" % (type(error).__name__, error), file=sys.stderr)
-        status = 1
-    finally:
-        signal.alarm(0)
-        end_everything()
-        if status:
-            for name in ("zavevu.log", "weston.log"):
-                path = os.path.join(workdir, name)
-                if os.path.exists(path):
-                    with open(path) as f:
-                        print("--- %s:\n%s" % (name, f.read()[-4000:]), file=sys.stderr)
-        shutil.rmtree(workdir, ignore_errors=True)
-    sys.exit(status)
-
-
-if __name__ == "__main__":
-    main()
+    main("wayland_weston_check", DEADLINE, lambda: run(os.path.abspath(sys.argv[1]), workdir),
+         logs_then_remove(workdir, ("zavevu.log", "weston.log")))
