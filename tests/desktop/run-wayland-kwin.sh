@@ -5,12 +5,10 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 [ $# -eq 2 ] || { echo "usage: run-wayland-kwin.sh ZAVEVU KWIN_FAKE_INPUT"; exit 2; }
-command -v kwin_wayland >/dev/null || { echo "missing kwin_wayland (scripts/deps.sh test installs kwin-wayland)"; exit 1; }
-command -v dbus-run-session >/dev/null || { echo "missing dbus-run-session (scripts/deps.sh test installs dbus-x11)"; exit 1; }
-[ -x /usr/libexec/at-spi-bus-launcher ] || { echo "missing at-spi-bus-launcher (scripts/deps.sh test installs at-spi2-core)"; exit 1; }
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || { echo "missing pyatspi (scripts/deps.sh test installs python3-pyatspi)"; exit 1; }
-ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 \
-  || { echo "missing Qt's Wayland platform (scripts/deps.sh test installs qt6-wayland)"; exit 1; }
+. "$here/needs.sh"
+need_command kwin_wayland kwin-wayland
+need_reader_bus
+need_qt_wayland
 # Nothing of the desktop this runs from.
 unset AT_SPI_BUS_ADDRESS DBUS_SESSION_BUS_ADDRESS DISPLAY WAYLAND_DISPLAY
 exec dbus-run-session -- /usr/bin/python3 "$here/wayland_kwin_check.py" "$1" "$2"
