@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds zavevu with its tests and runs them all: the offscreen Qt tests, the
-# real-desktop tests under Xvfb with openbox and xdotool and on KWin's
-# headless Wayland compositor. Installs missing
+# Builds zavevu with its tests (Ninja) and runs them all: the offscreen Qt
+# tests, the real-desktop tests under Xvfb with openbox and xdotool, with
+# KWin, on two screens of different scales, on KWin's headless Wayland
+# compositor and on weston, Orca's walk, and the .deb. Installs missing
 # Debian packages first. Then: strace shows that a scripted session creates
 # or writes no file, and the monkey, the about box and the text boundaries a
 # screen reader asks for run again in a second build folder with
