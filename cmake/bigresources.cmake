@@ -1,9 +1,9 @@
 # Resources of megabytes (the main window's pictures, the posters, the fonts)
 # go into the program as binary objects: rcc writes an object file that holds
 # the bytes as they are, instead of a C++ array of them for the compiler to
-# read. Compiling the window pictures' 40 MB of array took a minute and a
-# gigabyte of memory at every change of the pictures; now a change costs
-# copying the bytes.
+# read. Compiling the window pictures' 40 MB of generated C++ took a minute
+# and a gigabyte of memory at every change of the library; now a change
+# costs copying the bytes, and only when a picture changed.
 #
 #   zavevu_embed(NAME PREFIX prefix FILES alias=path ...)
 #
