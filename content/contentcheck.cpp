@@ -359,16 +359,19 @@ QStringList editionRowProblems(const EditionRow &row, const BracketCaptions *cap
     return out;
 }
 
+const SheetRecord *championSheetOf(int edition)
+{
+    for (const SheetRecord *r : allSheets())
+        if (r->edition == edition && r->kind == SheetKind::Champion)
+            return r;
+    return nullptr;
+}
+
 QStringList editionFindings()
 {
     QStringList out;
-    for (const Edition &e : editions()) {
-        const SheetRecord *championSheet = nullptr;
-        for (const SheetRecord *r : allSheets())
-            if (r->edition == e.number && r->kind == SheetKind::Champion)
-                championSheet = r;
-        out << editionRowProblems(e, bracketCaptions(e.year), championSheet);
-    }
+    for (const Edition &e : editions())
+        out << editionRowProblems(e, bracketCaptions(e.year), championSheetOf(e.number));
     return out;
 }
 

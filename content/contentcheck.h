@@ -64,6 +64,9 @@ QStringList firstRoundFindings();
 // "R.CHECA" is "CHECOSLOVAQUIA".
 bool sameSide(const QString &a, const QString &b);
 
+// The edition's champion sheet, or null when it has none.
+const SheetRecord *championSheetOf(int edition);
+
 // The champion the champion sheet (sheet 100) names in its "CAMPEON X:"
 // line, or nothing when that line is missing or reads otherwise.
 std::optional<QString> sheetChampion(const SheetRecord &championSheet);

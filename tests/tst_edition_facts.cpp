@@ -26,14 +26,6 @@ const Edition *editionOfYear(int year)
     return nullptr;
 }
 
-const SheetRecord *championSheetOf(int edition)
-{
-    for (const SheetRecord *r : allSheets())
-        if (r->edition == edition && r->kind == SheetKind::Champion)
-            return r;
-    return nullptr;
-}
-
 } // namespace
 
 class TestEditionFacts : public QObject {
