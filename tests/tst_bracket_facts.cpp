@@ -135,6 +135,13 @@ void TestBracketFacts::wrongCaptionsAreFound_data()
     QTest::newRow("a shoot-out's tally") << 1986 << 18 << "BELGICA - 1 (4)" << 33 << disagrees;
     QTest::newRow("a replay's goals") << 1934 << 16 << "ITALIA - 1 [2]" << 30 << disagrees;
     QTest::newRow("extra time's scores turned round") << 1966 << 28 << "INGLATERRA - 4 (2)" << 26 << disagrees;
+    const QString teams = QStringLiteral("are not the sheet's HOLANDA and YUGOSLAVIA as content/teams.txt writes them | "
+                                         "content/sheets/1998.sheets:35:");
+    QTest::newRow("a team spelt otherwise") << 1998 << 12 << "HOLLANDA - 2" << 23
+                                            << "the caption's teams HOLLANDA and YUGOSLAVIA " + teams;
+    QTest::newRow("another opponent, the score right") << 1998 << 13 << "CROACIA - 1" << 23
+                                                       << "the caption's teams HOLANDA and CROACIA " + teams;
+    QTest::newRow("another spelling the table gives") << 1986 << 29 << "ALEMANIA FED. - 2" << 0 << QString();
     QTest::newRow("a score left out") << 1986 << 29 << "ALEMANIA" << 50 << "ball 14 has 1 scored sides in its captions";
     QTest::newRow("another champion") << 1986 << 30 << "1º ALEMANIA" << 58
                                       << "name different champions | content/sheets/1986.sheets:";

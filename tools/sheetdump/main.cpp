@@ -16,6 +16,7 @@
 #include "content/contentcheck.h"
 #include "content/sheetcatalogue.h"
 #include "content/sheetcomposer.h"
+#include "content/teams.h"
 #include "ui/bracket/bracketfacts.h"
 #include "ui/front/homecontrols.h"
 
@@ -33,7 +34,7 @@ int main(int argc, char **argv)
     };
     if (a.value(0) == QLatin1String("--check")) {
         const QStringList errors = zavevu::sheetCatalogueErrors() + zavevu::bracketCaptionErrors()
-            + zavevu::homeControlFindings() + zavevu::scorerFindings() + zavevu::finalGoalsFindings()
+            + zavevu::teamTableErrors() + zavevu::homeControlFindings() + zavevu::scorerFindings() + zavevu::finalGoalsFindings()
             + zavevu::bracket::bracketSheetFindings() + zavevu::firstRoundFindings() + zavevu::editionFindings();
         for (const QString &e : errors)
             out << e << "\n";

@@ -4,6 +4,7 @@
 #include "content/contentcheck.h"
 #include "content/contentlines.h"
 #include "content/sheetcatalogue.h"
+#include "content/teams.h"
 #include "core/editions.h"
 #include "ui/bracket/layout.h"
 
@@ -205,19 +206,26 @@ BracketFacts compareBracketWithSheets(int edition, const BracketCaptions &captio
         if (r->has(QStringLiteral("replay")))
             replay = readScoreLine(r->field(QStringLiteral("replay")));
 
-        // Which sheet side each caption side is: by name where the names
-        // tell; where neither order is told apart by name, either order that
-        // agrees will do.
-        const int straight = sameSide(sides[0].name, score->side[0]) + sameSide(sides[1].name, score->side[1]);
-        const int crossed = sameSide(sides[0].name, score->side[1]) + sameSide(sides[1].name, score->side[0]);
-        const auto agreeIn = [&](bool cross) {
-            return agrees(sides[0], *r, *score, replay, cross ? 1 : 0)
-                && agrees(sides[1], *r, *score, replay, cross ? 0 : 1);
-        };
-        const bool ok = straight > crossed ? agreeIn(false)
-                      : crossed > straight ? agreeIn(true)
-                                           : (agreeIn(false) || agreeIn(true));
+        // The two teams of the captions are the sheet's two, in either
+        // order, each written as content/teams.txt writes it: a team spelt
+        // otherwise, or the sheet's wrong opponent, is one of the two files
+        // written wrong.
         ++facts.matchesCompared;
+        const auto teamsIn = [&](bool cross) {
+            return sameTeam(sides[0].name, score->side[cross ? 1 : 0])
+                && sameTeam(sides[1].name, score->side[cross ? 0 : 1]);
+        };
+        const bool straight = teamsIn(false);
+        if (!straight && !teamsIn(true)) {
+            facts.findings << where
+                    + QStringLiteral(": the caption's teams %1 and %2 are not the sheet's %3 and %4 as "
+                                     "content/teams.txt writes them")
+                          .arg(sides[0].name, sides[1].name, score->side[0], score->side[1])
+                    + other;
+            continue;
+        }
+        const bool ok = agrees(sides[0], *r, *score, replay, straight ? 0 : 1)
+            && agrees(sides[1], *r, *score, replay, straight ? 1 : 0);
         if (!ok)
             facts.findings << where
                     + QStringLiteral(": the caption gives %1 %2, %3 %4; the sheet does not agree")
