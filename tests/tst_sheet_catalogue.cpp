@@ -705,6 +705,18 @@ void TestSheetCatalogue::finalGoalsFaultsAreFound_data()
                                    "GOLES: Zidane (Fra) 7', Materazzi (Ita) 19'"};
     QTest::newRow("drawn after extra time, then penalties")
         << 2006 << drawn2006 + QStringList{"shootout", "DEFINICION x PENALES: k"} << QString();
+    // The 2022 final, under 2002, written as any final from 1986 is: 3-3
+    // after extra time, 4-2 on penalties.
+    const QStringList drawn2022 = {"score", "ARGENTINA 3 (4) - FRANCIA 3 (2)", "goals",
+                                   "GOLES: Messi (Arg) 23', Di María (Arg) 36', Mbappé (Fra) 80' y 81'"};
+    QTest::newRow("goals, extra time's goals, then penalties")
+        << 2002 << drawn2022 + QStringList{"extra-time", "Definicion en tiempo suplementario: Messi (Arg) 109', "
+                                                         "Mbappé (Fra) 118'", "shootout", "DEFINICION x PENALES: k"}
+        << QString();
+    QTest::newRow("extra time's goals in the goals line, then penalties")
+        << 2002 << QStringList{"score", drawn2022[1], "goals", drawn2022[3] + ", Messi (Arg) 109', Mbappé (Fra) 118'",
+                               "shootout", "DEFINICION x PENALES: k"}
+        << "\"Messi (Arg) 109'\": minute 109 is extra time's";
     QTest::newRow("the shoot-out line before the goals")
         << 2006 << QStringList{"score", drawn2006[1], "shootout", "DEFINICION x PENALES: k", "goals", drawn2006[3]}
         << "the shoot-out line comes after the goals line and the extra-time line";
