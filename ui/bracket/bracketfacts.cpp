@@ -115,8 +115,10 @@ bool agrees(const CaptionSide &c, const SheetRecord &r, const ScoreLine &s, cons
     if (r.kind == SheetKind::ExtraTime && s.hasSecond() && c.paren >= 0)
         return c.goals == s.second[side] && c.paren == s.goals[side];
     // A final's sheet gives the 90-minute score and the score after extra
-    // time in parentheses; a caption with one number gives the result.
-    if (r.kind == SheetKind::Final && r.has(QStringLiteral("extra-time")) && s.hasSecond() && c.paren < 0)
+    // time in parentheses (unless penalties decided it: then the shoot-out's
+    // tally); a caption with one number gives the result.
+    if (r.kind == SheetKind::Final && r.has(QStringLiteral("extra-time")) && !r.has(QStringLiteral("shootout"))
+        && s.hasSecond() && c.paren < 0)
         return c.goals == s.second[side];
     if (c.goals != s.goals[side])
         return false;
