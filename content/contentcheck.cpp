@@ -159,56 +159,67 @@ QStringList goalsLineProblems(const ScoreLine &s, const QString &line, const QSt
 // together the second. The 1994 final has its shoot-out line instead. A
 // final drawn after extra time has its goals, then its shoot-out line, and
 // the shoot-out's tally in parentheses.
-QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QString &scoreText)
+// Each problem with the field whose line an editor opens for it.
+struct FinalProblem {
+    QString field;
+    QString text;
+};
+
+std::vector<FinalProblem> finalProblems(const SheetRecord &r, const ScoreLine &s, const QString &scoreText)
 {
+    const QString score = QStringLiteral("score"), goalsField = QStringLiteral("goals"),
+                  extraTimeField = QStringLiteral("extra-time"), shootOutField = QStringLiteral("shootout");
     const bool minuteFirst = edition(r.edition)->year <= 1982;
     const bool extraTime = r.has(QStringLiteral("extra-time"));
     const bool shootOut = r.has(QStringLiteral("shootout"));
     if (!r.has(QStringLiteral("goals"))) {
         if (!shootOut)
-            return {QStringLiteral("the final has neither a goals line nor a shoot-out line")};
+            return {{score, QStringLiteral("the final has neither a goals line nor a shoot-out line")}};
         if (s.goals[0] || s.goals[1] || !s.hasSecond() || extraTime)
-            return {quoted(scoreText) + QStringLiteral(": a final without goals line ends goalless, on penalties")};
+            return {{score, quoted(scoreText) + QStringLiteral(": a final without goals line ends goalless, on penalties")}};
         return {};
     }
-    QStringList problems;
+    std::vector<FinalProblem> problems;
+    const auto add = [&](const QString &field, const QStringList &texts) {
+        for (const QString &t : texts)
+            problems.push_back({field, t});
+    };
     const int shootOutLine = r.lineOf(QStringLiteral("shootout"));
     if (shootOut && (shootOutLine < r.lineOf(QStringLiteral("goals"))
                      || (extraTime && shootOutLine < r.lineOf(QStringLiteral("extra-time")))))
-        problems << QStringLiteral("the shoot-out line comes after the goals line and the extra-time line");
+        add(shootOutField, {QStringLiteral("the shoot-out line comes after the goals line and the extra-time line")});
     int regular[2] = {0, 0};
     int extra[2] = {0, 0};
     // A final goalless after 90 minutes and won in extra time has nothing
     // after its goals line's opening words.
-    const QString goals = r.field(QStringLiteral("goals"));
+    const QString goals = r.field(goalsField);
     if (goals.trimmed() == kGoalsStart.trimmed()) {
         if (!extraTime)
-            problems << QStringLiteral("the goals line names no goal and there is no extra-time line");
+            add(goalsField, {QStringLiteral("the goals line names no goal and there is no extra-time line")});
     } else {
-        problems << goalsLineProblems(s, goals, kGoalsStart, minuteFirst, true, regular);
+        add(goalsField, goalsLineProblems(s, goals, kGoalsStart, minuteFirst, true, regular));
     }
     if (extraTime)
-        problems << goalsLineProblems(s, r.field(QStringLiteral("extra-time")), kExtraTimeStart, minuteFirst, false,
-                                      extra);
+        add(extraTimeField, goalsLineProblems(s, r.field(extraTimeField), kExtraTimeStart, minuteFirst, false, extra));
     const int *result = s.goals;
     if (shootOut) {
         if (!s.hasSecond() || s.goals[0] != s.goals[1])
-            problems << quoted(scoreText)
-                    + QStringLiteral(": a final decided on penalties is drawn, the shoot-out's tally in parentheses");
+            add(score, {quoted(scoreText)
+                            + QStringLiteral(": a final decided on penalties is drawn, the shoot-out's tally in parentheses")});
     } else if (s.hasSecond()) {
         result = s.second;
         if (!extraTime || s.goals[0] != s.goals[1])
-            problems << quoted(scoreText) + QStringLiteral(": a score after extra time in parentheses "
-                                                        "needs a drawn match and an extra-time line");
+            add(score, {quoted(scoreText) + QStringLiteral(": a score after extra time in parentheses "
+                                                           "needs a drawn match and an extra-time line")});
         else if (regular[0] != s.goals[0] || regular[1] != s.goals[1])
-            problems << QStringLiteral("the goals line counts %1-%2; %3 stood %4-%5 after 90 minutes")
-                            .arg(regular[0]).arg(regular[1]).arg(quoted(scoreText)).arg(s.goals[0]).arg(s.goals[1]);
+            add(goalsField, {QStringLiteral("the goals line counts %1-%2; %3 stood %4-%5 after 90 minutes")
+                                 .arg(regular[0]).arg(regular[1]).arg(quoted(scoreText)).arg(s.goals[0]).arg(s.goals[1])});
     }
     for (int side = 0; side < 2; ++side)
         if (regular[side] + extra[side] != result[side])
-            problems << QStringLiteral("the goals lines count %1 %2 for %3; %4 gives %5")
-                            .arg(regular[side] + extra[side]).arg(abbreviation(s.side[side]), s.side[side])
-                            .arg(quoted(scoreText)).arg(result[side]);
+            add(goalsField, {QStringLiteral("the goals lines count %1 %2 for %3; %4 gives %5")
+                                 .arg(regular[side] + extra[side]).arg(abbreviation(s.side[side]), s.side[side])
+                                 .arg(quoted(scoreText)).arg(result[side])});
     return problems;
 }
 
@@ -324,26 +335,32 @@ QStringList scorerFindings()
     return out;
 }
 
-QStringList finalGoalsProblems(const SheetRecord &final)
+namespace {
+std::vector<FinalProblem> finalProblems(const SheetRecord &final)
 {
     const QString scoreText = final.field(QStringLiteral("score"));
     const std::optional<ScoreLine> score = readScoreLine(scoreText);
     if (!score)
-        return {quoted(scoreText) + QStringLiteral(" does not read as a score line")};
+        return {{QStringLiteral("score"), quoted(scoreText) + QStringLiteral(" does not read as a score line")}};
     return finalProblems(final, *score, scoreText);
+}
+} // namespace
+
+QStringList finalGoalsProblems(const SheetRecord &final)
+{
+    QStringList out;
+    for (const FinalProblem &p : finalProblems(final))
+        out << p.text;
+    return out;
 }
 
 QStringList finalGoalsFindings()
 {
     QStringList out;
-    for (const SheetRecord *r : allSheets()) {
-        if (r->kind != SheetKind::Final)
-            continue;
-        const QString goals = QStringLiteral("goals");
-        const QString where = fileLine(sheetFileOf(*r), r->lineOf(r->has(goals) ? goals : QStringLiteral("score")));
-        for (const QString &problem : finalGoalsProblems(*r))
-            out << where + problem;
-    }
+    for (const SheetRecord *r : allSheets())
+        if (r->kind == SheetKind::Final)
+            for (const FinalProblem &p : finalProblems(*r))
+                out << fileLine(sheetFileOf(*r), r->lineOf(p.field)) + p.text;
     return out;
 }
 

@@ -123,6 +123,9 @@ void TestPlantedFaults::plantedFaultsAreFound_data()
     QTest::newRow("extra-time goal in the goals line, minute first")
         << "content/sheets/1970.sheets" << "87' Carlos Alberto (Bra)" << "97' Carlos Alberto (Bra)"
         << "content/sheets/1970.sheets" << QString() << "minute 97 is extra time's";
+    QTest::newRow("extra time's goals out of order, on their own line")
+        << "content/sheets/1978.sheets" << "15' Kempes (Arg), 26' Bertoni (Arg)" << "26' Bertoni (Arg), 15' Kempes (Arg)"
+        << "content/sheets/1978.sheets" << QString() << "\"15' Kempes (Arg)\": out of time order";
     // A scorer's minutes out of order.
     QTest::newRow("a scorer's minutes out of order")
         << s2002 << "Ronaldo (Bra) 67' y 79'" << "Ronaldo (Bra) 79' y 67'" << s2002 << QString()
