@@ -98,6 +98,10 @@ void TestPlantedFaults::plantedFaultsAreFound_data()
     QTest::newRow("team spelt otherwise, in the sheet")
         << "content/sheets/1982.sheets" << "score \"FRANCIA 4 - IRLANDA NORTE 1\"" << "score \"FRANCIA 4 - IRLANDA NTE 1\""
         << "content/brackets/1982.txt" << "Label1(11)" << notTheSheets + " FRANCIA and IRLANDA NTE";
+    // A row of the teams' table cut short.
+    QTest::newRow("a row of the teams' table without its initials")
+        << "content/teams.txt" << "| CUBA                | Cub" << "| CUBA" << "content/teams.txt" << QString()
+        << "not five or six columns";
     // The sheet names another opponent with the match's score.
     QTest::newRow("the wrong opponent, the score right")
         << s2002 << "\"TURQUIA 1 - JAPON 0\"" << "\"TURQUIA 1 - CHINA 0\"" << b2002 << "Label1(12)"
