@@ -11,6 +11,7 @@
 #include "core/version.h"
 #include "core/editions.h"
 #include "core/widgets/readonlytextview.h"
+#include "ui/front/summarywindow.h"
 #include "ui/bracket/layout.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
@@ -187,7 +188,11 @@ void Accessibility::decorationStaysOutOfTheWay()
     const QStringList shown = objectNames(descendants(home));
     QCOMPARE(shown.filter(QStringLiteral("Label5(")), QStringList());
     QVERIFY(!shown.contains(QStringLiteral("Image1")));
-    QCOMPARE(shown.filter(QStringLiteral("Label3(")).size(), kEditionCount);
+    // Every flag is shown, on the main window or the later hosts'.
+    QAccessibleInterface *sedes = iface(openWindow(kSedes));
+    QCOMPARE(shown.filter(QStringLiteral("Label3(")).size()
+                 + objectNames(descendants(sedes)).filter(QStringLiteral("Label3(")).size(),
+             kEditionCount);
     for (int i = 0; i < home->childCount(); ++i) {
         QCOMPARE(home->child(i)->parent(), home);
         QCOMPARE(home->indexOfChild(home->child(i)), i);
@@ -492,7 +497,7 @@ void Accessibility::summaryCellsSayTheirColumn()
     QWidget *w = openWindow(kSummary);
     const int rows = 1 + kSummaryRowCount;
     const auto nameOf = [&](int column, int row) {
-        return iface(control(w, QStringLiteral("Label1(%1)").arg(rows * column + row)))->text(QAccessible::Name);
+        return iface(control(w, QStringLiteral("Label1(%1)").arg(summaryCellElement(column, row))))->text(QAccessible::Name);
     };
     QCOMPARE(nameOf(0, 1), QStringLiteral("1930: sede Uruguay, campeón Uruguay, segundo Argentina"));
     QCOMPARE(nameOf(1, 1), QStringLiteral("Sede 1930: Uruguay"));

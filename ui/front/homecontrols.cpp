@@ -174,15 +174,13 @@ HomeControlTable readHomeControls(const QString &text, const QString &file, int 
     return table;
 }
 
-HomeControlTable readSedesControls(const QString &text, const QString &file, int editions)
+QStringList twoTableFindings(const QString &homeText, const QString &homeFile, const QString &sedesText,
+                             const QString &sedesFile, int editions)
 {
-    return readTable(text, file, editions, kSedesNeeds);
-}
-
-QStringList editionsAcrossFindings(const HomeControlTable &home, const HomeControlTable &sedes,
-                                   const QString &files, int editions)
-{
-    return home.findings + sedes.findings + editionFindings(files, editions, {&home.controls, &sedes.controls});
+    const HomeControlTable home = readTable(homeText, homeFile, editions, kHomeNeeds);
+    const HomeControlTable sedes = readTable(sedesText, sedesFile, editions, kSedesNeeds);
+    return home.findings + sedes.findings
+        + editionFindings(homeFile + QStringLiteral(" and ") + sedesFile, editions, {&home.controls, &sedes.controls});
 }
 
 namespace {
@@ -202,7 +200,7 @@ const HomeControlTable &homeTable()
 
 const HomeControlTable &sedesTable()
 {
-    static const HomeControlTable read = readSedesControls(tableText(kSedesFile), kSedesFile, kEditionCount);
+    static const HomeControlTable read = readTable(tableText(kSedesFile), kSedesFile, kEditionCount, kSedesNeeds);
     return read;
 }
 
@@ -214,8 +212,7 @@ const std::vector<HomeControl> &sedesControls() { return sedesTable().controls; 
 
 QStringList homeControlFindings()
 {
-    return editionsAcrossFindings(homeTable(), sedesTable(), kFile + QStringLiteral(" and ") + kSedesFile,
-                                  kEditionCount);
+    return twoTableFindings(tableText(kFile), kFile, tableText(kSedesFile), kSedesFile, kEditionCount);
 }
 
 QString homeCaption(int edition)

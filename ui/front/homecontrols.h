@@ -43,13 +43,12 @@ HomeControlTable readHomeControls(const QString &text, const QString &file, int 
 // The later hosts' window (frmSedes) is declared the same way, in
 // ui/front/sedescontrols.txt: its map and close mark once each, and the
 // hotspots and captions of the editions the main window's ring has no room
-// for. Read alone, a table of it says nothing about the editions it lacks.
-HomeControlTable readSedesControls(const QString &text, const QString &file, int editions);
-
-// What is wrong with either table, and every edition of 1..editions
-// without exactly one hotspot and one caption on the two windows together.
-QStringList editionsAcrossFindings(const HomeControlTable &home, const HomeControlTable &sedes,
-                                   const QString &files, int editions);
+// for. What is wrong with either table (the main window's needs its map,
+// close mark, globe, trophy, web address and version once each), and every
+// edition of 1..editions without exactly one hotspot and one caption on the
+// two windows together, named with both files.
+QStringList twoTableFindings(const QString &homeText, const QString &homeFile, const QString &sedesText,
+                             const QString &sedesFile, int editions);
 
 // The controls of ui/front/homecontrols.txt, top first.
 const std::vector<HomeControl> &homeControls();
