@@ -221,6 +221,7 @@ void Accessibility::windowsAreFramesNamedByTitle_data()
 
     QTest::newRow("main window") << 0 << "" << -1 << "frmHome" << "VARNO'S SOCCER";
     QTest::newRow("summary table") << 0 << "frmFIFA" << -1 << "frmFIFA" << "MUNDIALES DE ZAVEVU";
+    QTest::newRow("later hosts") << 0 << "frmSedes" << -1 << "frmSedes" << "MUNDIALES 2010 - 2026";
     QTest::newRow("bracket") << 13 << "" << -1 << "frmFinales" << "MUNDIAL MEXICO - 1986";
     QTest::newRow("sheet") << 13 << "" << 14 << "frmPartido" << "MUNDIAL DE ZAVEVU MEXICO 1986";
     QTest::newRow("sheet without a title") << 18 << "" << 3 << "frmPartido" << "Ficha del partido";
@@ -246,6 +247,8 @@ void Accessibility::windowsAreFramesNamedByTitle()
     }
     if (opens == QLatin1String("frmFIFA"))
         openWindow(kSummary);
+    else if (opens == QLatin1String("frmSedes"))
+        openWindow(kSedes);
     else if (opens == QLatin1String("first round"))
         openFirstRound();
     else if (opens == QLatin1String("tournaments"))
