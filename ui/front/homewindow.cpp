@@ -184,7 +184,7 @@ PictureBox *sedesButton(QWidget *map)
     button->setDesignRect({7005 - 30, 990 + 30, 1575, 345});
     button->setPicture(pictures::sedesButton());
     button->setFocusPolicy(Qt::TabFocus);
-    button->setAccessibleName(QStringLiteral("MUNDIALES 2010 - 2026"));
+    button->setAccessibleName(laterHostsTitle());
     button->setAccessibleDescription(QStringLiteral("Abre los Mundiales desde 2010: %1").arg(laterHosts()));
     button->setCursor(Qt::PointingHandCursor);
     QObject::connect(button, &PictureBox::clicked, map,

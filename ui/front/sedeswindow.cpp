@@ -20,10 +20,13 @@ namespace {
 using Kind = HomeControl::Kind;
 using namespace mapcontrols;
 
-const HomeControl &only(Kind kind)
+// The table's one control of the kind (its reading checks that there is
+// one), or a control of no size.
+HomeControl only(Kind kind)
 {
     const std::vector<HomeControl> &controls = sedesControls();
-    return *std::find_if(controls.begin(), controls.end(), [kind](const HomeControl &c) { return c.kind == kind; });
+    const auto it = std::find_if(controls.begin(), controls.end(), [kind](const HomeControl &c) { return c.kind == kind; });
+    return it == controls.end() ? HomeControl{} : *it;
 }
 
 ClickLabel *closeArea(const HomeControl &c, QWidget *window)
@@ -36,6 +39,8 @@ ClickLabel *closeArea(const HomeControl &c, QWidget *window)
 }
 
 } // namespace
+
+QString laterHostsTitle() { return QStringLiteral("MUNDIALES 2010 - 2026"); }
 
 QString laterHosts()
 {
@@ -54,7 +59,7 @@ SedesWindow::SedesWindow()
     setObjectName(QStringLiteral("frmSedes"));
     const TwipsRect map = only(Kind::Map).rect;
     makeBorderless(this, map.left + map.width, map.top + map.height, Qt::black);
-    setWindowTitle(QStringLiteral("MUNDIALES 2010 - 2026"));
+    setWindowTitle(laterHostsTitle());
     build();
 }
 

@@ -17,6 +17,10 @@ private:
     void build();
 };
 
+// The window's title, which its picture and the main window's button that
+// opens it show too: "MUNDIALES 2010 - 2026".
+QString laterHostsTitle();
+
 // The captions of the editions the window shows, in edition order:
 // "SUDAFRICA 2010, BRASIL 2014, ...".
 QString laterHosts();
