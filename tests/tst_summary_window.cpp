@@ -86,7 +86,7 @@ void SummaryWindow::grid()
 }
 
 // The cells are Label1(0) onwards with no gap, four to a row; the window ends
-// 150 twips below the last row. 2006 has no row.
+// 150 twips below the last row.
 void SummaryWindow::oneCellPerRowAndColumn()
 {
     QStringList names;
@@ -98,8 +98,6 @@ void SummaryWindow::oneCellPerRowAndColumn()
         QVERIFY2(names.contains(QStringLiteral("Label1(%1)").arg(element)), qPrintable(QString::number(element)));
     const QWidget *last = control(m_table, cellName(0, kRows - 1));
     QCOMPARE(m_table->height() - last->geometry().bottom() - 1, px(150));
-    for (const QLabel *label : m_table->findChildren<QLabel *>())
-        QVERIFY2(label->text() != QLatin1String("2006"), qPrintable(label->objectName()));
 }
 
 // The design's 72 cells keep their numbers, 18 x column + row; the rows the
@@ -150,6 +148,7 @@ void SummaryWindow::cellOpensItsEdition_data()
     QTest::newRow("1934 year") << 0 << 2 << "MUNDIAL ITALIA - 1934";
     QTest::newRow("Argentina 1986 champion") << 2 << 13 << "MUNDIAL MEXICO - 1986";
     QTest::newRow("Alemania 2002 runner-up") << 3 << 17 << "MUNDIAL COREA/JAPON - 2002";
+    QTest::newRow("Italia 2006 champion") << 2 << 18 << "MUNDIAL ALEMANIA - 2006";
 }
 
 void SummaryWindow::cellOpensItsEdition()

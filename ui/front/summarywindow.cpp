@@ -106,6 +106,12 @@ ClickLabel *addCell(QWidget *window, int column, int row)
 
 } // namespace
 
+int summaryCellElement(int column, int row)
+{
+    constexpr int designRows = 18;
+    return row < designRows ? designRows * column + row : designRows * 4 + 4 * (row - designRows) + column;
+}
+
 QWidget *createSummaryWindow()
 {
     auto *window = new ProgramWindow;
