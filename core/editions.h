@@ -171,6 +171,10 @@ inline constexpr auto kEditions = catalogue::placed(std::to_array<EditionRow>({
      .firstRoundCaption = "MUNDIAL 2006 -  ALEMANIA 1º RONDA",
      .sheetTitle = "MUNDIAL DE ZAVEVU ALEMANIA 2006",
      .summaryHost = "Alemania", .summaryChampion = "Italia", .summaryRunnerUp = "Francia"},
+    {.year = 2010, .bracketTitle = "MUNDIAL SUDAFRICA - 2010", .bracketWindow = "frmFinales"},
+    {.year = 2014, .bracketTitle = "MUNDIAL BRASIL - 2014", .bracketWindow = "frmFinales"},
+    {.year = 2018, .bracketTitle = "MUNDIAL RUSIA - 2018", .bracketWindow = "frmFinales"},
+    {.year = 2022, .bracketTitle = "MUNDIAL QATAR - 2022", .bracketWindow = "frmFinales"},
 }));
 
 constexpr int kEditionCount = int(kEditions.size());

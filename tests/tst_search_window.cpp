@@ -390,6 +390,7 @@ void SearchWindowTest::ctrlFFromEveryWindow_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("main window") << "frmHome";
     QTest::newRow("summary table, borderless") << "frmFIFA";
+    QTest::newRow("later hosts, borderless") << "frmSedes";
     QTest::newRow("bracket window") << "frmFinales";
     QTest::newRow("match sheet, its text focused") << "frmPartido";
     QTest::newRow("first round, borderless, its text focused") << "frmMundial";
@@ -404,7 +405,7 @@ void SearchWindowTest::ctrlFFromEveryWindow()
     start();
     Module1::MundialActual = 13;
     Module1::PartidoActual = 14;
-    if (name == QLatin1String("frmFIFA")) {
+    if (name == QLatin1String("frmFIFA") || name == QLatin1String("frmSedes")) {
         windows::showInFront(windows::load(name));
     } else if (name == QLatin1String("frmFinales")) {
         openEdition(13);

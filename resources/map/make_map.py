@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes map.svg, the picture of the main window: the host flags, one per
-World Cup, in a ring round the trophy, in a night stadium.
+World Cup, in a ring round the trophy, in a night stadium. With it, the
+later hosts' window's picture sedes.svg and the main window's button that
+opens it, sedes-button.svg (sedes_map.py).
 
 How to run (Python 3.8+, standard library only), from the repository root:
 
@@ -22,12 +24,14 @@ shrunk under it); hotspots may otherwise overlap (a flag keeps a margin from
 those above), and captions lie under them.
 
 To check that map.svg is what the table makes, write to another file and
-compare: `make_map.py --out /tmp/map.svg && cmp /tmp/map.svg resources/map/map.svg`.
+compare: `make_map.py --out /tmp/map.svg && cmp /tmp/map.svg resources/map/map.svg`
+(and --sedes-out, --button-out likewise).
 
 Every place is computed from the window's own table of controls,
 ui/front/homecontrols.txt, read by map_layout.py: flags go into the free part
 of their hotspots, the letterings under the captions. Run it again whenever
-that table changes, and commit the new map.svg.
+that table changes, and commit the new map.svg; the later hosts' window
+reads ui/front/sedescontrols.txt the same way.
 """
 import argparse
 import os
@@ -41,6 +45,7 @@ import flags  # noqa: E402
 import glyphs  # noqa: E402
 import map_layout as L  # noqa: E402
 import scenery  # noqa: E402
+import sedes_map  # noqa: E402
 from pathfmt import num as fmt  # noqa: E402
 from trophy import trophy  # noqa: E402
 
@@ -200,6 +205,10 @@ def debug_overlay():
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(HERE, "map.svg"))
+    ap.add_argument("--sedes-out", default=os.path.join(HERE, "sedes.svg"),
+                    help="the later hosts' window's picture")
+    ap.add_argument("--button-out", default=os.path.join(HERE, "sedes-button.svg"),
+                    help="the main window's button that opens that window")
     ap.add_argument("--debug", help="also write a copy with the controls outlined")
     args = ap.parse_args()
     try:
@@ -212,6 +221,12 @@ def main():
         with open(args.debug, "w", encoding="utf-8") as f:
             f.write(build(debug=True)[0])
     print(f"wrote {args.out} ({len(svg) // 1024} KiB)")
+    bold, book = glyphs.Font(glyphs.DEJAVU_BOLD), glyphs.Font(glyphs.DEJAVU_BOOK)
+    for path, text in ((args.sedes_out, sedes_map.build(bold, book, CAPTION_PX, LETTERING_PT)),
+                       (args.button_out, sedes_map.button(bold))):
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        print(f"wrote {path} ({len(text) // 1024} KiB)")
     if not ok:
         sys.exit("a flag centre does not reach its own hotspot")
 

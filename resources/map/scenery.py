@@ -175,18 +175,23 @@ def caption_bed(rect):
 
 # --- the title and the small pictures the program's labels lie over ----------------
 
-def title(font, left, right, baseline, size):
-    """ "VARNO'S SOCCER" in silver and HISTORY in gold, outlined, with a
-    shallow dark extrusion and a faint blue glow; centred between left and right."""
+def title(font, left, right, baseline, size, first="VARNO'S SOCCER", second="HISTORY",
+          absolute_second=False):
+    """ "VARNO'S SOCCER" in silver and HISTORY in gold (or any two words so),
+    outlined, with a shallow dark extrusion and a faint blue glow; centred
+    between left and right."""
     gap = size * 0.45
-    first, second = "VARNO'S SOCCER", "HISTORY"
     sp = size * 0.03
     w1 = font.width(first, size) + sp * (len(first) - 1)
     w2 = font.width(second, size) + sp * (len(second) - 1)
     x = (left + right) / 2 - (w1 + gap + w2) / 2
     d1 = font.path(first, size, x, baseline, spacing=sp)
     d2 = font.path(second, size, x + w1 + gap, baseline, spacing=sp)
-    both = d1 + d2
+    # d2 opens with a relative move, which as a continuation of d1 moves
+    # the second word's glow and extrusion off beside it. The main map keeps
+    # its bytes (there they fall outside the picture); a new picture asks
+    # for the move made absolute.
+    both = d1 + ("M" + d2[1:] if absolute_second else d2)
     top = baseline - size * 0.73
     defs = (linear("silver", [(0, "#ffffff"), (0.5, "#dfe8f5"), (0.56, "#a9bbd6"), (1, "#eef4ff")],
                    0, top, 0, baseline, user=True)
