@@ -43,47 +43,23 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import flags  # noqa: E402
 import glyphs  # noqa: E402
+import letterings  # noqa: E402
 import map_layout as L  # noqa: E402
 import scenery  # noqa: E402
 import sedes_map  # noqa: E402
 from pathfmt import num as fmt  # noqa: E402
 from trophy import trophy  # noqa: E402
 
-LETTERING_PT = 8.0
-# A caption label grows to fit its words from its fixed left and top: one
-# line of 8.25 pt Verdana, about 13 logical pixels (195 twips) high whatever
-# its design height, and where Verdana is missing (DejaVu Sans stands in) a
-# little narrower than its design width. The map's lettering keeps inside
-# the smaller of the two so that no letter peeks out beside a caption.
-CAPTION_LINE_TWIPS = 195
-CAPTION_PX = 8.25 * 96 / 72
-
-
 def flag_places():
     """Edition -> list of (design, picture rectangle) for its flag(s)."""
-    out = {}
-    for i in range(len(L.HOTSPOTS)):
-        designs = [make() for make in flags.FLAGS[i + 1]]
-        gap = 0.12  # between Korea's and Japan's flags, in flag heights
-        aspect = sum(d.aspect for d in designs) + gap * (len(designs) - 1)
-        x, y, w, h = L.rect_to_pic(L.flag_place(i, aspect / (1 + 2 * flags.WAVE)))
-        body_h = h / (1 + 2 * flags.WAVE)
-        placed, left = [], x
-        for d in designs:
-            fw = d.aspect * body_h
-            placed.append((d, (left, y, fw, h)))
-            left += fw + gap * body_h
-        out[i] = placed
-    return out
+    return {i: letterings.side_by_side(i + 1, lambda aspect, i=i: L.rect_to_pic(L.flag_place(i, aspect)))
+            for i in range(len(L.HOTSPOTS))}
 
 
 def caption_cover(caption, narrow_font):
     """The part of a caption's design rectangle that its label always
-    covers, in twips: one line high, as wide as its words."""
-    x, y, w, h = caption.rect
-    w = min(w, narrow_font.width(caption.text, CAPTION_PX) * 15)
-    h = min(h, CAPTION_LINE_TWIPS)
-    return visible(x, y, w, h)
+    covers and that lies on the picture, in twips."""
+    return visible(*letterings.cover(caption, narrow_font))
 
 
 def visible(x, y, w, h):
@@ -93,12 +69,9 @@ def visible(x, y, w, h):
 
 def lettering(font, narrow_font, i):
     """White words of the map under the caption label of hotspot i."""
-    text = L.lettering_text(i)
-    x, y, w, h = L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font))
-    size = LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
-    size = min(size, (w - 1.0) / font.width(text, 1))
-    baseline = y + h / 2 + 0.73 * size / 2
-    return f'<path d="{font.path(text, size, x + w / 2, baseline, "middle")}"/>'
+    size = letterings.LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
+    return letterings.words(font, L.lettering_text(i),
+                            L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font)), size)
 
 
 def check_centres(places):
@@ -222,7 +195,7 @@ def main():
             f.write(build(debug=True)[0])
     print(f"wrote {args.out} ({len(svg) // 1024} KiB)")
     bold, book = glyphs.Font(glyphs.DEJAVU_BOLD), glyphs.Font(glyphs.DEJAVU_BOOK)
-    for path, text in ((args.sedes_out, sedes_map.build(bold, book, CAPTION_PX, LETTERING_PT)),
+    for path, text in ((args.sedes_out, sedes_map.build(bold, book)),
                        (args.button_out, sedes_map.button(bold))):
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)

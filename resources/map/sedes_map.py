@@ -11,6 +11,7 @@ captions. The picture is drawn at the window's size in logical pixels.
 import os
 
 import flags
+import letterings
 import map_layout as L
 import scenery
 from pathfmt import num as fmt
@@ -21,7 +22,8 @@ CONTROLS = L.read_table(TABLE)
 
 # The main window's button: on the bare sky under the search lens, right of
 # the 1934 caption and above the 1938 hotspot (window twips; it lies on the
-# map, whose picture it leaves as it is).
+# map, whose picture it leaves as it is). ui/front/homewindow.cpp places it
+# there; its picture is drawn at this size.
 BUTTON_TWIPS = (7005, 990, 1575, 345)
 BUTTON_TEXT = "2010 - 2026"
 
@@ -49,35 +51,14 @@ def flag_rect(hotspot, caption, aspect):
     return (hx + (hw - w) / 2, hy + MARGIN + (room_h - h) / 2, w, h)
 
 
-def flag_group(edition, rect_of):
-    """The flag or flags of an edition placed side by side."""
-    designs = [make() for make in flags.FLAGS[edition]]
-    gap = 0.12  # between neighbouring flags, in flag heights
-    aspect = sum(d.aspect for d in designs) + gap * (len(designs) - 1)
-    x, y, w, h = px(rect_of(aspect / (1 + 2 * flags.WAVE)))
-    body_h = h / (1 + 2 * flags.WAVE)
-    placed, left = [], x
-    for d in designs:
-        fw = d.aspect * body_h
-        placed.append((d, (left, y, fw, h)))
-        left += fw + gap * body_h
-    return placed
+def lettering(font, narrow_font, caption):
+    """A soft bed and the white words of the picture under a caption label."""
+    rect = px(letterings.cover(caption, narrow_font))
+    return (scenery.caption_bed(rect),
+            letterings.words(font, caption.text, rect, letterings.LETTERING_PT * 96 / 72))
 
 
-def lettering(font, narrow_font, caption, caption_px, lettering_pt):
-    """White words of the picture under a caption label, one line high and
-    no wider than the caption's words."""
-    x, y, w, h = caption.rect
-    w = min(w, narrow_font.width(caption.text, caption_px) * 15)
-    h = min(h, 195)
-    x, y, w, h = px((x, y, w, h))
-    size = min(lettering_pt * 96 / 72, (w - 1.0) / font.width(caption.text, 1))
-    baseline = y + h / 2 + 0.73 * size / 2
-    return (scenery.caption_bed((x, y, w, h)),
-            f'<path d="{font.path(caption.text, size, x + w / 2, baseline, "middle")}"/>')
-
-
-def build(bold, book, caption_px, lettering_pt):
+def build(bold, book):
     """sedes.svg's text."""
     W, H = px(_only("map"))[2:]
     centre = (W / 2, H * 0.62)
@@ -102,10 +83,10 @@ def build(bold, book, caption_px, lettering_pt):
     letters, beds = [], []
     for k, spot in enumerate(hotspots):
         caption = captions[spot.element + 1]
-        bed, words = lettering(bold, book, caption, caption_px, lettering_pt)
+        bed, words = lettering(bold, book, caption)
         beds.append(bed)
         letters.append(words)
-        placed = flag_group(spot.element + 1, lambda a: flag_rect(spot.rect, caption, a))
+        placed = letterings.side_by_side(spot.element + 1, lambda a: px(flag_rect(spot.rect, caption, a)))
         for n, (design, rect) in enumerate(placed):
             body.append(flags.render(design, rect, flags.PHASES[(k + 2 * n) % len(flags.PHASES)]))
     body += beds

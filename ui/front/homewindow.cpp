@@ -180,7 +180,8 @@ ClickLabel *versionLabel(const HomeControl &c, QWidget *window)
 PictureBox *sedesButton(QWidget *map)
 {
     auto *button = new PictureBox(QStringLiteral("imgSedes"), map);
-    // At (7005, 990) of the window; the map starts at (30, -30).
+    // At (7005, 990) of the window; the map starts at (30, -30). Its
+    // picture is drawn for this size (resources/map/sedes_map.py).
     button->setDesignRect({7005 - 30, 990 + 30, 1575, 345});
     button->setPicture(pictures::sedesButton());
     button->setFocusPolicy(Qt::TabFocus);
@@ -216,8 +217,8 @@ void HomeWindow::build()
     WindowDrag::attach(this, {m_map});
     // The later World Cups' button follows the ring's last flag.
     QList<QWidget *> stops = tabOrder(made);
-    stops.insert(std::count_if(made.begin(), made.end(), [](const auto &m) { return m.first->kind == Kind::Hotspot; }),
-                 sedesButton(m_map));
+    const auto flags = std::count_if(made.begin(), made.end(), [](const auto &m) { return m.first->kind == Kind::Hotspot; });
+    stops.insert(flags, sedesButton(m_map));
     chainTabStops(stops << search);
     new WholePicture(this, [this] { settle(); });
 }
