@@ -156,9 +156,11 @@ void SearchWindowTest::typingSearches()
 {
     openSearchWindow();
     type(QStringLiteral("maracana"));
-    QCOMPARE(shownResults(), QStringList{"1950 URUGUAY 2 - BRASIL 1" + kDash
-                                         + "16 de Julio de 1950, Estadio Maracaná, Rio de Janeiro"});
-    QCOMPARE(status(), QStringLiteral("1 resultado"));
+    QCOMPARE(shownResults(), (QStringList{"1950 URUGUAY 2 - BRASIL 1" + kDash
+                                              + "16 de Julio de 1950, Estadio Maracaná, Rio de Janeiro",
+                                          "2014 ALEMANIA 1 - ARGENTINA 0" + kDash
+                                              + "Partido Final 13 de julio de 2014, Estadio Maracaná, Río de Janeiro, Brasil"}));
+    QCOMPARE(status(), QStringLiteral("2 resultados"));
     type(QStringLiteral(" xyz"));
     QCOMPARE(shownResults(), QStringList{});
     QCOMPARE(status(), QStringLiteral("Sin resultados para «maracana xyz»"));
