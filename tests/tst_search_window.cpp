@@ -166,7 +166,7 @@ void SearchWindowTest::typingSearches()
     QCOMPARE(status(), QStringLiteral("Sin resultados para «maracana xyz»"));
     for (int i = 0; i < 4; ++i)
         key(searchWindow(), Qt::Key_Backspace);
-    QCOMPARE(shownResults().size(), 1);
+    QCOMPARE(shownResults().size(), 2);
     field()->selectAll();
     type(QStringLiteral("pele"));
     QCOMPARE(status(), QStringLiteral("%1 resultados").arg(resultsInContent(QStringLiteral("pele"))));
