@@ -70,12 +70,16 @@ inline QStringList fileLines(const QString &path)
 // the umlauts out as the match record does ("Müller" and "MUELLER").
 inline QString folded(QString name, bool german = false)
 {
-    if (german) {
-        static const std::pair<const char *, const char *> umlauts[] = {
-            {"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "AE"}, {"Ö", "OE"}, {"Ü", "UE"}, {"ß", "ss"}};
+    using Letters = std::pair<const char *, const char *>;
+    static const Letters umlauts[] = {{"ä", "ae"}, {"ö", "oe"}, {"ü", "ue"}, {"Ä", "AE"}, {"Ö", "OE"}, {"Ü", "UE"}};
+    // Letters that decomposing does not take apart ("Jørgensen").
+    static const Letters plain[] = {{"ø", "o"}, {"Ø", "O"}, {"æ", "ae"}, {"Æ", "AE"}, {"ß", "ss"},
+                                    {"đ", "d"}, {"Đ", "D"}, {"ł", "l"}, {"Ł", "L"}, {"ı", "i"}};
+    if (german)
         for (const auto &[from, to] : umlauts)
             name.replace(QString::fromUtf8(from), QLatin1String(to));
-    }
+    for (const auto &[from, to] : plain)
+        name.replace(QString::fromUtf8(from), QLatin1String(to));
     QString out;
     for (const QChar c : name.normalized(QString::NormalizationForm_KD))
         if (c.isLetter())
@@ -86,26 +90,35 @@ inline QString folded(QString name, bool german = false)
 // The surname in a match record's name: its words in capitals ("Miroslav
 // KLOSE", "MUELLER Thomas", "Giovanni VAN BRONCKHORST"), else its last word
 // ("Makoto Hasebe").
-inline QString recordSurname(const QString &name)
+inline QStringList capitalWords(const QString &name)
 {
     QStringList capitals;
-    const QStringList words = name.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (const QString &word : words)
+    for (const QString &word : name.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         if (word.size() > 1 && word == word.toUpper() && word != word.toLower())
             capitals << word;
-    return capitals.isEmpty() ? words.value(words.size() - 1) : capitals.join(QLatin1Char(' '));
+    return capitals;
+}
+
+inline QString recordSurname(const QString &name)
+{
+    const QStringList capitals = capitalWords(name);
+    return capitals.isEmpty() ? name.section(QLatin1Char(' '), -1) : capitals.join(QLatin1Char(' '));
 }
 
 // Whether a sheet's name for a player is the record's: by letters, with or
 // without the umlauts written out, against the whole name, its capitals, or
 // its last words ("Villa" for "David VILLA", "Di María" for "Angel DI
-// MARIA", "Suárez" for the results record's "Luis Suárez").
+// MARIA", "Suárez" for the results record's "Luis Suárez"). A name with no
+// surname in capitals may put the family name first ("Lee" for the results
+// record's "Lee Chung-yong"): any of its words is a candidate.
 inline bool sameName(const QString &sheetName, const QString &recordName)
 {
     QStringList candidates{recordName, recordSurname(recordName)};
     const QStringList words = recordName.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (int i = 1; i < words.size(); ++i)
         candidates << words.mid(i).join(QLatin1Char(' '));
+    if (capitalWords(recordName).isEmpty())
+        candidates << words;
     for (bool german : {false, true}) {
         const QString wanted = folded(sheetName, german);
         for (const QString &c : candidates)
@@ -153,7 +166,7 @@ inline std::vector<Goal> readScorerList(const QString &list, int side)
 // "1-0 Diego FORLAN, ... John MENSAH (missed), ..." in kicking order.
 inline std::vector<Kick> readKicks(const QString &text)
 {
-    static const QRegularExpression kick(QStringLiteral(R"((?:(\d+)-(\d+) )?([^,]+?)( \(missed\))?(?:,|$))"));
+    static const QRegularExpression kick(QStringLiteral(R"(\s*(?:(\d+)-(\d+) )?([^,]+?)( \(missed\))?(?:,|$))"));
     std::vector<Kick> out;
     int tally[2] = {0, 0};
     auto it = kick.globalMatch(text.simplified());

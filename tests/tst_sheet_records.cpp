@@ -38,8 +38,9 @@ struct Decision {
 const std::vector<Decision> kDecisions = {
 };
 
-// Names a sheet gives a player that the record's do not spell: a first name
-// or a nickname, by the sheet's name and the record's.
+// Names a sheet gives a player that a record does not spell: a first name
+// or a nickname, by the sheet's name and the record's whole name (compared
+// by letters).
 const std::pair<const char *, const char *> kNameExceptions[] = {
     {"Xavi", "Xavi HERNANDEZ"},
 };
@@ -47,7 +48,7 @@ const std::pair<const char *, const char *> kNameExceptions[] = {
 bool samePlayer(const QString &sheetName, const QString &recordName)
 {
     for (const auto &[sheet, record] : kNameExceptions)
-        if (sheetName == QString::fromUtf8(sheet) && recordName.contains(QString::fromUtf8(record), Qt::CaseInsensitive))
+        if (sheetName == QString::fromUtf8(sheet) && records::folded(recordName) == records::folded(QString::fromUtf8(record)))
             return true;
     return records::sameName(sheetName, recordName);
 }
@@ -579,12 +580,28 @@ sheet 15 third-place
 
 const QString kFixtureFile = QStringLiteral("fixture.sheets");
 
-Findings checkFixture(const QString &text)
+// The 2014 final as a sheet in the 2002 form: the records give its goal's
+// minute two ways (112' and 113').
+const char kDisputedFinal[] = R"fixture(year 2006
+sheet 14 final
+  score "ALEMANIA 1 - ARGENTINA 0"
+  match "Partido Final"
+  goals "GOLES: "
+  extra-time "Definicion en tiempo suplementario: Götze (Ale) 113'"
+  lineup1 "ALEMANIA: Neuer"
+  coach1 "DT: Löw"
+  lineup2 "ARGENTINA: Romero"
+  coach2 "DT: Sabella"
+)fixture";
+
+// A fixture's sheets against the records of `year` (the file's own year
+// line must name an edition of the catalogue).
+Findings checkFixture(const QString &text, int year = 2006)
 {
     QStringList errors;
     Findings all;
     for (const SheetRecord &r : parseSheets(text, kFixtureFile, &errors)) {
-        const Findings f = checkSheet(r, 2006, kFixtureFile);
+        const Findings f = checkSheet(r, year, kFixtureFile);
         all.faults << f.faults;
         all.disagreements << f.disagreements;
     }
@@ -607,6 +624,8 @@ private slots:
     void fixtureAgrees();
     void plantedFaults_data();
     void plantedFaults();
+    void disagreementsAreListed_data();
+    void disagreementsAreListed();
     void namesFold_data();
     void namesFold();
 };
@@ -710,6 +729,31 @@ void SheetRecords::plantedFaults()
                                    .arg(where, found, f.faults.join(QLatin1Char('\n')))));
 }
 
+void SheetRecords::disagreementsAreListed_data()
+{
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("as the results record") << "113'" << false;
+    QTest::newRow("as the match record") << "112'" << false;
+    QTest::newRow("as neither") << "114'" << true;
+}
+
+// A fact the records give two ways is listed with both, whichever the sheet
+// follows; a sheet that follows neither is a fault besides.
+void SheetRecords::disagreementsAreListed()
+{
+    QFETCH(QString, minute);
+    QFETCH(bool, fault);
+    const Findings f = checkFixture(QString::fromUtf8(kDisputedFinal).replace(QStringLiteral("113'"), minute), 2014);
+    QCOMPARE(f.disagreements.size(), 1);
+    const QString &listed = f.disagreements.first();
+    QVERIFY2(listed.startsWith(QStringLiteral("2014 ALEMANIA-ARGENTINA: minute of goal 1 -- worldcup/2014.txt:"))
+                 && listed.contains(QStringLiteral("\"112'\", results.csv:"))
+                 && listed.contains(QStringLiteral("\"113'\"; the sheet \"%1\" (fixture.sheets:6)").arg(minute)),
+             qPrintable(listed));
+    QCOMPARE(f.faults.size(), fault ? 1 : 0);
+}
+
 void SheetRecords::namesFold_data()
 {
     QTest::addColumn<QString>("sheet");
@@ -724,6 +768,9 @@ void SheetRecords::namesFold_data()
     QTest::newRow("nickname of two words") << "Ronaldo" << "CRISTIANO RONALDO" << true;
     QTest::newRow("first name is not enough") << "David" << "David VILLA" << false;
     QTest::newRow("another player") << "Villa" << "David SILVA" << false;
+    QTest::newRow("family name first") << "Lee" << "Lee Chung-yong" << true;
+    QTest::newRow("a letter decomposing keeps") << "Jorgensen" << "Mathias Jørgensen" << true;
+    QTest::newRow("exception") << "Xavi" << "Xavi HERNANDEZ" << true;
 }
 
 void SheetRecords::namesFold()
