@@ -353,7 +353,7 @@ inline const std::vector<Team> &teams()
 {
     static const std::vector<Team> table = [] {
         std::vector<Team> out;
-        for (const QString &line : fileLines(QStringLiteral(ZAVEVU_REFERENCE_DIR "/../../content/teams.txt"))) {
+        for (const QString &line : fileLines(QStringLiteral(ZAVEVU_SOURCE_DIR "/content/teams.txt"))) {
             if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
                 continue;
             QStringList f = line.split(QLatin1Char('|'));
