@@ -132,7 +132,8 @@ QStringList goalsLineProblems(const ScoreLine &s, const QString &line, const QSt
 // A final's goals line (with its extra-time line) against the score line.
 // The 1966 and 1978 finals give the 90-minute score first and the score after
 // extra time in parentheses; the goals line counts the first, both lines
-// together the second. The 1994 final has its shoot-out line instead.
+// together the second. The 1994 final has its shoot-out line instead; the
+// 2006 final, drawn with goals, has both.
 QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QString &scoreText)
 {
     const bool minuteFirst = edition(r.edition)->year <= 1982;
@@ -145,8 +146,12 @@ QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QStrin
         return {};
     }
     QStringList problems;
-    if (r.has(QStringLiteral("shootout")))
-        problems << QStringLiteral("a final with a goals line has no shoot-out line");
+    // A final drawn after extra time with goals (2006, 2022) has both lines:
+    // the tally in parentheses is then the shoot-out's.
+    const bool shootOut = r.has(QStringLiteral("shootout"));
+    if (shootOut && (!s.hasSecond() || s.goals[0] != s.goals[1] || s.second[0] == s.second[1]))
+        problems << quoted(scoreText) + QStringLiteral(": a final with a shoot-out line is drawn, "
+                                                    "with the shoot-out's tally in parentheses");
     int regular[2] = {0, 0};
     int extra[2] = {0, 0};
     // A final goalless after 90 minutes and won in extra time has nothing
@@ -161,7 +166,7 @@ QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QStrin
     if (extraTime)
         problems << goalsLineProblems(s, r.field(QStringLiteral("extra-time")), kExtraTimeStart, minuteFirst, extra);
     const int *result = s.goals;
-    if (s.hasSecond()) {
+    if (s.hasSecond() && !shootOut) {
         result = s.second;
         if (!extraTime || s.goals[0] != s.goals[1])
             problems << quoted(scoreText) + QStringLiteral(": a score after extra time in parentheses "

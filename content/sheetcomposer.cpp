@@ -45,6 +45,9 @@ void composeFinal(const SheetRecord &r, Lines &out)
                                              : r.field(QStringLiteral("shootout")));
     if (r.has(QStringLiteral("extra-time")))
         out.add(r.field(QStringLiteral("extra-time")));
+    // A final drawn with goals and won on penalties has both lines.
+    if (r.has(QStringLiteral("goals")) && r.has(QStringLiteral("shootout")))
+        out.block(r.field(QStringLiteral("shootout")));
     out.block(r.field(QStringLiteral("lineup1")));
     out.add(r.field(QStringLiteral("coach1")));
     out.block(r.field(QStringLiteral("lineup2")));

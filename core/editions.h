@@ -168,7 +168,9 @@ inline constexpr auto kEditions = catalogue::placed(std::to_array<EditionRow>({
     {.year = 2006,
      .bracketTitle = "MUNDIAL ALEMANIA - 2006", .bracketWindow = "frmFinales",
      .mascot = 6,
-     .firstRoundCaption = "MUNDIAL 2006 -  ALEMANIA 1º RONDA"},
+     .firstRoundCaption = "MUNDIAL 2006 -  ALEMANIA 1º RONDA",
+     .sheetTitle = "MUNDIAL DE ZAVEVU ALEMANIA 2006",
+     .summaryHost = "Alemania", .summaryChampion = "Italia", .summaryRunnerUp = "Francia"},
 }));
 
 constexpr int kEditionCount = int(kEditions.size());

@@ -10,6 +10,7 @@
 #include "content/tournaments/list.h"
 #include "core/version.h"
 #include "core/editions.h"
+#include "ui/front/summarywindow.h"
 #include "core/widgets/readonlytextview.h"
 #include "ui/bracket/layout.h"
 #include "ui/search/searchwindow.h"
@@ -218,7 +219,7 @@ void Accessibility::windowsAreFramesNamedByTitle_data()
     QTest::newRow("summary table") << 0 << "frmFIFA" << -1 << "frmFIFA" << "MUNDIALES DE ZAVEVU";
     QTest::newRow("bracket") << 13 << "" << -1 << "frmFinales" << "MUNDIAL MEXICO - 1986";
     QTest::newRow("sheet") << 13 << "" << 14 << "frmPartido" << "MUNDIAL DE ZAVEVU MEXICO 1986";
-    QTest::newRow("sheet without a title") << 18 << "" << 3 << "frmPartido" << "Ficha del partido";
+    QTest::newRow("sheet without a title") << 0 << "" << 3 << "frmPartido" << "Ficha del partido";
     QTest::newRow("first round, untitled") << 13 << "first round" << -1 << "frmMundial"
                                            << "MUNDIAL 1986 - MEXICO - 1º RONDA";
     QTest::newRow("tournaments") << 0 << "tournaments" << -1 << "frmTorneos" << "TORNEOS INTERNACIONALES";
@@ -376,7 +377,7 @@ void Accessibility::ballsNameTheirRounds_data()
     QTest::newRow("1950 first round") << 4 << "Image3(0)" << "Primera fase: BRASIL 4 - MEXICO 0";
     QTest::newRow("1930 group match") << 1 << "Image3(0)" << "Primera fase: RUMANIA 3 - PERU 1";
     QTest::newRow("1930 final") << 1 << "Image3(15)" << "Final: URUGUAY 4 - ARGENTINA 2";
-    QTest::newRow("2006 final, no sheet") << 18 << "Image3(14)" << "Final: ficha 15, sin datos";
+    QTest::newRow("2006 final, on penalties") << 18 << "Image3(14)" << "Final: ITALIA 1 (5) - FRANCIA 1 (3)";
 }
 
 void Accessibility::ballsNameTheirRounds()
@@ -437,7 +438,7 @@ void Accessibility::textViewsSayWhatTheyHold_data()
     QTest::newRow("the summary") << 13 << 98 << "Resumen del Mundial 1986";
     QTest::newRow("the champion") << 13 << 100 << "Campeón del Mundial 1986: ARGENTINA";
     QTest::newRow("1954 champion") << 5 << 100 << "Campeón del Mundial 1954: ALEMANIA";
-    QTest::newRow("a sheet without data") << 18 << 3 << "Octavos de final: ficha 4, sin datos";
+    QTest::newRow("no edition chosen") << 0 << 3 << "Ficha del partido";
 }
 
 // A sheet's text is named by what it holds, as is the control that opened
@@ -490,15 +491,15 @@ void Accessibility::firstRoundTitleIsReadOnce()
 void Accessibility::summaryCellsSayTheirColumn()
 {
     QWidget *w = openWindow(kSummary);
-    const int rows = 1 + kSummaryRowCount;
     const auto nameOf = [&](int column, int row) {
-        return iface(control(w, QStringLiteral("Label1(%1)").arg(rows * column + row)))->text(QAccessible::Name);
+        return iface(control(w, QStringLiteral("Label1(%1)").arg(summaryCellElement(column, row))))
+                ->text(QAccessible::Name);
     };
     QCOMPARE(nameOf(0, 1), QStringLiteral("1930: sede Uruguay, campeón Uruguay, segundo Argentina"));
     QCOMPARE(nameOf(1, 1), QStringLiteral("Sede 1930: Uruguay"));
     QCOMPARE(nameOf(2, 1), QStringLiteral("Campeón 1930: Uruguay"));
     QCOMPARE(nameOf(3, 4), QStringLiteral("Segundo 1950: Brasil"));
-    for (int row = 1; row < rows; ++row) {
+    for (int row = 1; row <= kSummaryRowCount; ++row) {
         const Edition &e = editions()[row - 1];
         QCOMPARE(nameOf(0, row), QStringLiteral("%1: sede %2, campeón %3, segundo %4")
                                      .arg(e.year)

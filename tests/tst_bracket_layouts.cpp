@@ -280,7 +280,7 @@ void BracketLayouts::editionSwitch_data()
     QTest::newRow("1938 then 1986") << 3 << 13 << "bitmap:86"
                                     << QStringList{"1º ARGENTINA", "2º ALEMANIA", "3º FRANCIA"};
     QTest::newRow("1998 then 2006") << 16 << 18 << "bitmap:6"
-                                    << QStringList{"1º CAMPEON", "2º SEGUNDO", "3º TERCERO"};
+                                    << QStringList{"1º ITALIA", "2º FRANCIA", "3º ALEMANIA"};
 }
 
 void BracketLayouts::editionSwitch()

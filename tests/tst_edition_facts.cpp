@@ -69,7 +69,7 @@ void TestEditionFacts::wrongRowsAreFound_data()
     QTest::newRow("1986 as written") << 1986 << QString() << QByteArray() << QStringList{};
     QTest::newRow("R.CHECA is Checoslovaquia") << 1934 << QString() << QByteArray() << QStringList{};
     QTest::newRow("HUNGRIA is Hungría") << 1938 << QString() << QByteArray() << QStringList{};
-    QTest::newRow("no summary row, no champion") << 2006 << QString() << QByteArray() << QStringList{};
+    QTest::newRow("2006 as written") << 2006 << QString() << QByteArray() << QStringList{};
     QTest::newRow("bracketTitle of another year")
         << 1986 << "bracketTitle" << QByteArray("MUNDIAL MEXICO - 1970")
         << QStringList{"bracketTitle \"MUNDIAL MEXICO - 1970\" does not give the row's year 1986"};

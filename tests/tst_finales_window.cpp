@@ -87,8 +87,8 @@ void FinalesWindow::firstLoadShowsIconsAndEdition()
     for (int i = 0; i <= 15; ++i)
         QCOMPARE(control<PictureBox>(w, QStringLiteral("Image3(%1)").arg(i))->picture(), QStringLiteral("icon:1"));
     QCOMPARE(control<PictureBox>(w, "Image4")->picture(), QStringLiteral("icon:2"));
-    QCOMPARE(caption(w, "Label1(0)"), QStringLiteral("1-1ºGRUPO A"));
-    QCOMPARE(caption(w, "Label1(30)"), QStringLiteral("1º CAMPEON"));
+    QCOMPARE(caption(w, "Label1(0)"), QStringLiteral("ALEMANIA - 2"));
+    QCOMPARE(caption(w, "Label1(30)"), QStringLiteral("1º ITALIA"));
     QVERIFY(control<QPushButton>(w, "Command1")->isVisible());
 }
 
@@ -101,7 +101,7 @@ void FinalesWindow::longLabelsKeepTheirRightEdge_data()
     QTest::newRow("1998 ARGENTINA - 2 (4)") << 16 << "Label1(14)" << "ARGENTINA - 2 (4)" << 1365 + 480;
     QTest::newRow("1986 ALEMANIA - 0 (4)") << 13 << "Label1(20)" << "ALEMANIA - 0 (4)" << 3765 + 480;
     QTest::newRow("1990 ALEMANIA - 1 (4) semi-final") << 14 << "Label1(24)" << "ALEMANIA - 1 (4)" << 6165 + 480;
-    QTest::newRow("2006 draw label") << 18 << "Label1(9)" << "3-2ºGRUPO A" << 1365 + 480;
+    QTest::newRow("2006 SUIZA - 0 (0)") << 18 << "Label1(6)" << "SUIZA - 0 (0)" << 1365 + 480;
     QTest::newRow("1938 INDIAS HS. - 0") << 3 << "Label1(9)" << "INDIAS HS. - 0" << 1365 + 480;
 }
 

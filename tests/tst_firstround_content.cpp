@@ -20,8 +20,6 @@ const QString kPlayOffTitle = QStringLiteral("DESEMPATE POR IGUALDAD DE PUNTOS")
 const QString kNoteStart = QStringLiteral("IGUALDAD DE PUNTOS");
 const QString kQualifiers = QStringLiteral("CLASIFICADOS: ");
 
-// 2006 went to press before the tournament: its text lists fixtures, no scores.
-constexpr int kFixturesOnlyYear = 2006;
 
 // The frame of the edition of that year, or 0 when the catalogue has none.
 int frameOf(int year)
@@ -126,21 +124,17 @@ QString expectedHeading(int year, int index)
 }
 
 // The match line of an era; captures first team, its goals, second team, its
-// goals (no goals for fixtures). From 2002 on results are written "Team: n -
-// Team: m"; 2006's text lists fixtures only.
+// goals. From 2002 on results are written "Team: n - Team: m".
 const QRegularExpression &matchLineStyle(int year)
 {
     static const QRegularExpression plain(QStringLiteral("^(\\S[^:]*?) (\\d+) - (\\S[^:]*?) (\\d+) *$"));
     static const QRegularExpression colonLeadingBlank(
             QStringLiteral("^ (\\S[^:]*?): (\\d+) - (\\S[^:]*?): (\\d+) *$"));
     static const QRegularExpression colon(QStringLiteral("^(\\S[^:]*?): (\\d+) - (\\S[^:]*?): (\\d+) *$"));
-    static const QRegularExpression fixture(QStringLiteral("^(\\S[^:]*?): - (\\S[^:]*?): *$"));
     if (year <= 1994)
         return plain;
     if (year == 1998)
         return colonLeadingBlank;
-    if (year == kFixturesOnlyYear)
-        return fixture;
     return colon;
 }
 
@@ -164,9 +158,7 @@ QString canonicalTextMatch(int year, const QString &line)
     const QRegularExpressionMatch m = matchLineStyle(year).match(line);
     if (!m.hasMatch())
         return QStringLiteral("unreadable line \"%1\"").arg(line);
-    const bool withScores = year != kFixturesOnlyYear;
-    return canonicalMatch(m.captured(1), withScores ? m.captured(2).toInt() : 0,
-                          m.captured(withScores ? 3 : 2), withScores ? m.captured(4).toInt() : 0, withScores);
+    return canonicalMatch(m.captured(1), m.captured(2).toInt(), m.captured(3), m.captured(4).toInt(), true);
 }
 
 // ---------------------------------------------------------------------------
@@ -223,7 +215,6 @@ QString readRecord(int year, QList<RecordGroup> *groups)
     static const QRegularExpression matchLine(QStringLiteral("^  (\\S.*?) v (\\S.*?)  (\\d+)-(\\d+)"));
     const QString section = QStringLiteral("\u25aa ");
     const QString group = QStringLiteral("\u25aa\u25aa ");
-    const bool withScores = year != kFixturesOnlyYear;
     int sections = 0;
     QList<QSet<QString>> pairings;
     const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
@@ -243,7 +234,7 @@ QString readRecord(int year, QList<RecordGroup> *groups)
             continue;
         const QString first = spanishName(m.captured(1));
         const QString second = spanishName(m.captured(2));
-        const QString result = canonicalMatch(first, m.captured(3).toInt(), second, m.captured(4).toInt(), withScores);
+        const QString result = canonicalMatch(first, m.captured(3).toInt(), second, m.captured(4).toInt(), true);
         // A play-off replays a pairing of its group.
         const QString pairing = canonicalMatch(first, 0, second, 0, false);
         RecordGroup &g = groups->last();
@@ -354,13 +345,13 @@ void FirstRoundContent::addEditions()
         {"SENEGAL Y DINAMARCA", "ESPAÑA Y PARAGUAY", "BRASIL Y TURQUIA", "COREA Y ESTADOS UNIDOS",
          "ALEMANIA E IRLANDA", "SUECIA E INGLATERRA", "MEXICO E ITALIA", "JAPON Y BELGICA"});
     row(2006, 6, {}, {},
-        {"1º Y 2º", "1º Y 2º", "1º y 2º", "1º y 2º", "1º Y 2º", "1º Y 2º", "1º y 2º", "1º y 2º"});
+        {"ALEMANIA Y ECUADOR", "INGLATERRA Y SUECIA", "ARGENTINA Y HOLANDA", "PORTUGAL Y MEXICO",
+         "ITALIA Y GHANA", "BRASIL Y AUSTRALIA", "SUIZA Y FRANCIA", "ESPAÑA Y UCRANIA"});
 
     for (const zavevu::Edition &e : zavevu::editions()) {
         if (!e.hasFirstRound())
             continue;
-        // An edition still to be played opens with its first group's heading.
-        const QString firstLine = e.hasSheets() ? QString() : QStringLiteral("Grupo A ");
+        const QString firstLine;
         const Expected x = expected.take(e.year);
         QTest::newRow(qPrintable(QString::number(e.year)))
                 << int(e.year) << firstLine << x.matches << x.playOffs << x.notes << x.qualifiers;
@@ -403,8 +394,8 @@ void FirstRoundContent::framesWithoutText()
     QVERIFY(zavevu::firstRoundText(frame).isEmpty());
 }
 
-// Every line ends in CR LF; the text opens with an empty line (2006 with its
-// first heading) and ends with an empty line.
+// Every line ends in CR LF; the text opens with an empty line and ends with
+// an empty line.
 void FirstRoundContent::lineEnds()
 {
     QFETCH(int, year);
@@ -508,9 +499,9 @@ void FirstRoundContent::givenLines_data()
     QTest::newRow("2002 France-Senegal") << 2002 << QStringList{"Francia: 0 - Senegal: 1 "};
     QTest::newRow("2006 group A")
             << 2006
-            << QStringList{"Grupo A ", "~~~~~~~", "", "Alemania: - Costa Rica:  ", "Polonia: - Ecuador:  ",
-                           "Alemania: - Polonia:  ", "Ecuador: - Costa Rica:  ", "Ecuador: - Alemania:  ",
-                           "Costa Rica: - Polonia:  ", "", "CLASIFICADOS: 1º Y 2º", ""};
+            << QStringList{"Grupo A", "~~~~~~~", "", "Alemania: 4 - Costa Rica: 2 ", "Polonia: 0 - Ecuador: 2 ",
+                           "Alemania: 1 - Polonia: 0 ", "Ecuador: 3 - Costa Rica: 0 ", "Ecuador: 0 - Alemania: 3 ",
+                           "Costa Rica: 1 - Polonia: 2 ", "", "CLASIFICADOS: ALEMANIA Y ECUADOR", ""};
 }
 
 void FirstRoundContent::givenLines()

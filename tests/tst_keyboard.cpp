@@ -5,6 +5,7 @@
 #include "support.h"
 
 #include "core/editions.h"
+#include "ui/front/summarywindow.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/picturebox.h"
 #include "ui/sheets/matchsheetwindow.h"
@@ -206,7 +207,7 @@ void Keyboard::summaryTabReadsRowByRow()
     const int rows = 1 + kSummaryRowCount;
     for (int row = 1; row < rows; ++row)
         for (int column = 0; column < 4; ++column)
-            order << QStringLiteral("Label1(%1)").arg(rows * column + row);
+            order << QStringLiteral("Label1(%1)").arg(summaryCellElement(column, row));
     order << QStringLiteral("Label3");
     // The table opens on its first cell; Tab goes on from there, round to it.
     QCOMPARE(nameOf(summary->focusWidget()), order.first());
@@ -356,7 +357,7 @@ void Keyboard::picturesAreNamedForTheEdition_data()
     QTest::newRow("1938 dash without blanks") << 0 << 3 << "Image3(6)"
                                               << "Octavos de final: CUBA 3 - RUMANIA 3, desempate: CUBA 2 - RUMANIA 1";
     QTest::newRow("1938 walkover") << 0 << 3 << "Image3(7)" << "Octavos de final: SUECIA - AUSTRIA";
-    QTest::newRow("2006, no sheets") << 0 << 18 << "Image3(14)" << "Final: ficha 15, sin datos";
+    QTest::newRow("2006 final") << 0 << 18 << "Image3(14)" << "Final: ITALIA 1 (5) - FRANCIA 1 (3)";
     QTest::newRow("1930 champion is Image2") << 0 << 1 << "Image2" << "Campeón del Mundial 1930: URUGUAY";
     QTest::newRow("1930 semi-final") << 0 << 1 << "Image3(16)" << "Semifinal: ARGENTINA 6 - EE.UU 1";
     QTest::newRow("1930 match label") << 0 << 1 << "Label1(0)" << "RUMANIA - 3 vs PERU - 1";

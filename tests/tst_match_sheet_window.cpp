@@ -74,9 +74,8 @@ void MatchSheetWindow::request_data()
                                 << "\r\nRUMANIA 3 - PERU 1\r\n\r\nRUMANIA: Stanciu (2), Barbu\r\n\r\nPERU: Souza";
     QTest::newRow("key the edition lacks") << 5 << 16 << "MUNDIAL DE ZAVEVU SUIZA 1954" << "";
     QTest::newRow("1930 key 24") << 1 << 24 << "MUNDIAL DE ZAVEVU URUGUAY 1930" << "";
-    QTest::newRow("2006 match") << 18 << 0 << "" << "";
-    QTest::newRow("2006 summary") << 18 << 98 << "" << "";
-    QTest::newRow("2006 champion") << 18 << 100 << "" << "";
+    QTest::newRow("2006 key 0") << 18 << 0 << "MUNDIAL DE ZAVEVU ALEMANIA 2006"
+                                << "\r\nALEMANIA 2 - SUECIA 0\r\n\r\nALEMANIA: Podolski (2)";
     QTest::newRow("no edition yet") << 0 << 0 << "" << "";
     QTest::newRow("2002 title") << 17 << 99 << "MUNDIAL DE ZAVEVU COREA JAPON 2002" << "";
 }

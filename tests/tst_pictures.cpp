@@ -9,7 +9,9 @@
 #include "ui/bracket/layout.h"
 #include "ui/start.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImage>
 #include <QRegularExpression>
@@ -38,10 +40,25 @@ void Pictures::everyPictureDraws_data()
 {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QSize>("size");
+    QSet<QString> listed;
     for (const Edition &e : editions()) {
         QTest::addRow("poster %d", e.poster) << pictures::bitmap(e.poster) << QSize(79, 71);
-        if (e.mascot)
+        listed << pictures::bitmap(e.poster);
+        if (e.mascot) {
             QTest::addRow("mascot %d", e.mascot) << pictures::bitmap(e.mascot) << QSize(65, 59);
+            listed << pictures::bitmap(e.mascot);
+        }
+    }
+    // A picture drawn ahead of its edition's row in the catalogue ships all
+    // the same, and must draw too.
+    for (const auto &[family, size] : {std::pair{QStringLiteral("posters"), QSize(79, 71)},
+                                       std::pair{QStringLiteral("mascots"), QSize(65, 59)}}) {
+        const QDir folder(QStringLiteral(":/resources/") + family);
+        for (const QString &file : folder.entryList({QStringLiteral("*.svg")}, QDir::Files)) {
+            const QString id = pictures::bitmap(QFileInfo(file).baseName().toInt());
+            if (!listed.contains(id))
+                QTest::addRow("%s %s, in no edition yet", qPrintable(family), qPrintable(file)) << id << size;
+        }
     }
     QTest::newRow("ball icon") << pictures::icon(1) << QSize(24, 24);
     QTest::newRow("globe icon") << pictures::icon(2) << QSize(37, 31);

@@ -43,7 +43,7 @@ const EditionSheets kSheetPlaces[] = {
     {1930, 17, 15, -1}, {1934, 15, 14, 15}, {1938, 15, 14, 15}, {1950, 21, 21, -1}, {1954, 7, 6, 7},
     {1958, 7, 6, 7},    {1962, 7, 6, 7},    {1966, 7, 6, 7},    {1970, 7, 6, 7},    {1974, 13, 12, 13},
     {1978, 13, 12, 13}, {1982, 15, 14, 15}, {1986, 15, 14, 15}, {1990, 15, 14, 15}, {1994, 15, 14, 15},
-    {1998, 15, 14, 15}, {2002, 15, 14, 15},
+    {1998, 15, 14, 15}, {2002, 15, 14, 15}, {2006, 15, 14, 15},
 };
 
 const EditionSheets &editionSheets(int number)
@@ -94,12 +94,26 @@ int shootOutCount()
     return count;
 }
 
-constexpr int kHeaded = 7, kExtraTime = 2, kReplays = 4, kWalkovers = 1;
+constexpr int kHeaded = 7, kReplays = 4, kWalkovers = 1;
+
+// The design writes two matches won in extra time on sheets of their own kind;
+// from 2006 on every such match has one.
+constexpr int kFirstEditionOfRecords = 18;
+
+bool isDesignExtraTime(const SheetRecord &r) { return isPlaced(r, {{3, 2}, {5, 5}}); }
+
+int extraTimeCount()
+{
+    int n = 0;
+    for (const SheetRecord *r : allSheets())
+        n += r->kind == SheetKind::ExtraTime && (isDesignExtraTime(*r) || r->edition >= kFirstEditionOfRecords);
+    return n;
+}
 
 // What is left of the match keys once the other match kinds have theirs.
 int plainCount()
 {
-    return matchKeys() - thirdPlaceCount() - kHeaded - shootOutCount() - kExtraTime - kReplays - kWalkovers
+    return matchKeys() - thirdPlaceCount() - kHeaded - shootOutCount() - extraTimeCount() - kReplays - kWalkovers
         - kEditionsWithSheets;
 }
 
@@ -122,10 +136,13 @@ const KindPlaces kKinds[] = {
      [](const SheetRecord &r) {
          return isPlaced(r, {{1, 16}, {1, 17}, {4, 16}, {4, 17}, {4, 18}, {4, 19}, {4, 20}});
      }},
-    {SheetKind::ShootOut, shootOutCount, "1982 to 2002",
+    {SheetKind::ShootOut, shootOutCount, "1982 on",
      [](const SheetRecord &r) { return r.edition >= 12 && r.key <= editionSheets(r.edition).lastMatchKey; }},
-    {SheetKind::ExtraTime, [] { return kExtraTime; }, "1938 key 2, 1954 key 5",
-     [](const SheetRecord &r) { return isPlaced(r, {{3, 2}, {5, 5}}); }},
+    {SheetKind::ExtraTime, extraTimeCount, "1938 key 2, 1954 key 5, a match key from 2006 on",
+     [](const SheetRecord &r) {
+         return isDesignExtraTime(r)
+             || (r.edition >= kFirstEditionOfRecords && r.key <= editionSheets(r.edition).lastMatchKey);
+     }},
     {SheetKind::Replay, [] { return kReplays; }, "1934 key 8, 1938 keys 5, 6 and 9",
      [](const SheetRecord &r) { return isPlaced(r, {{2, 8}, {3, 5}, {3, 6}, {3, 9}}); }},
     {SheetKind::Walkover, [] { return kWalkovers; }, "1938 key 7", [](const SheetRecord &r) { return isPlaced(r, {{3, 7}}); }},
@@ -263,22 +280,25 @@ QStringList tallyProblems(SheetKind kind, const Score &s)
 
 // The side a shoot-out kick names by its initial ("Señor (E)"); -1 when the
 // initial fits neither side or both.
+// A side by its initial ("A"), or by its first three letters ("Arg") where
+// two sides share an initial, as the sheets from 2006 on write every kick.
 int sideByInitial(const Score &s, const QString &initial)
 {
-    const int matches0 = s.side[0].startsWith(initial);
-    const int matches1 = s.side[1].startsWith(initial);
+    const QString start = initial.toUpper();
+    const int matches0 = s.side[0].startsWith(start);
+    const int matches1 = s.side[1].startsWith(start);
     return matches0 == matches1 ? -1 : matches0 ? 0 : 1;
 }
 
 // A shoot-out told kick by kick: "Kicker (X), a-b", X the initial of the
-// kicker's side. Sides take turns, a goal adds one to the kicker's side and a
+// kicker's side (or its three letters, "Kicker (Arg), a-b"). Sides take turns, a goal adds one to the kicker's side and a
 // miss leaves the score, and the last score is the second tally of the score
 // line. The running score counts the sides in the fixture's order, which need
 // not be the score line's, so each side's place in it is learnt from its
 // first goal.
 QStringList kickProblems(const Score &s, const QString &kicks)
 {
-    static const QRegularExpression kick(QStringLiteral(R"(^(.+) \((\w)\)(,?) (\d+)-(\d+)$)"));
+    static const QRegularExpression kick(QStringLiteral(R"(^(.+) \((\w|\w\w\w)\)(,?) (\d+)-(\d+)$)"));
     QStringList problems;
     int place[2] = {-1, -1};
     int running[2] = {0, 0};

@@ -4,6 +4,7 @@
 
 #include "core/editions.h"
 #include "core/twips.h"
+#include "ui/front/summarywindow.h"
 #include "ui/start.h"
 
 using namespace testing;
@@ -15,7 +16,7 @@ constexpr int kRows = 1 + kSummaryRowCount;
 constexpr int kColumns = 4;
 
 // The cells are numbered column by column: Label1(rows * column + row).
-QString cellName(int column, int row) { return QStringLiteral("Label1(%1)").arg(kRows * column + row); }
+QString cellName(int column, int row) { return QStringLiteral("Label1(%1)").arg(summaryCellElement(column, row)); }
 } // namespace
 
 class SummaryWindow : public QObject {
@@ -83,7 +84,7 @@ void SummaryWindow::grid()
 }
 
 // The cells are Label1(0) onwards with no gap, four to a row; the window ends
-// 150 twips below the last row. 2006 has no row.
+// 150 twips below the last row.
 void SummaryWindow::oneCellPerRowAndColumn()
 {
     QStringList names;
@@ -95,8 +96,6 @@ void SummaryWindow::oneCellPerRowAndColumn()
         QVERIFY2(names.contains(QStringLiteral("Label1(%1)").arg(element)), qPrintable(QString::number(element)));
     const QWidget *last = control(m_table, cellName(0, kRows - 1));
     QCOMPARE(m_table->height() - last->geometry().bottom() - 1, px(150));
-    for (const QLabel *label : m_table->findChildren<QLabel *>())
-        QVERIFY2(label->text() != QLatin1String("2006"), qPrintable(label->objectName()));
 }
 
 void SummaryWindow::cellOpensItsEdition_data()
@@ -107,6 +106,7 @@ void SummaryWindow::cellOpensItsEdition_data()
     QTest::newRow("1934 year") << 0 << 2 << "MUNDIAL ITALIA - 1934";
     QTest::newRow("Argentina 1986 champion") << 2 << 13 << "MUNDIAL MEXICO - 1986";
     QTest::newRow("Alemania 2002 runner-up") << 3 << 17 << "MUNDIAL COREA/JAPON - 2002";
+    QTest::newRow("Italia 2006 champion") << 2 << 18 << "MUNDIAL ALEMANIA - 2006";
 }
 
 void SummaryWindow::cellOpensItsEdition()

@@ -262,8 +262,13 @@ def run(zavevu):
     first_round = wait_for("the first round of 1990", lambda: frame_named(app, "MUNDIAL 1990 - ITALIA - 1º RONDA"))
     said = [first_round.name] + [c.name for c in walk(first_round)]
     check(said.count(first_round.name) == 1, "the first round's title is read %d times" % said.count(first_round.name))
-    shown = [c for c in walk(first_round) if c.getRoleName() == "text" and c.getState().contains(pyatspi.STATE_SHOWING)]
-    check(len(shown) == 1, "%d first-round texts show" % len(shown))
+    # The frames of other editions are hidden as the window opens; under load
+    # the reader hears of it a moment after the window appears.
+    def showing_texts():
+        shown = [c for c in walk(first_round)
+                 if c.getRoleName() == "text" and c.getState().contains(pyatspi.STATE_SHOWING)]
+        return shown if len(shown) == 1 else None
+    shown = wait_for("one first-round text showing", showing_texts)
     round_text = shown[0].queryText()
     check(not any(set(line.strip()) <= set("~=") and line.strip() for line in read_lines(round_text)),
           "a rule under a title is read as characters")

@@ -77,7 +77,7 @@ QString spokenCell(int column, int row)
 ClickLabel *addCell(QWidget *window, int column, int row)
 {
     const Column &c = kColumns[column];
-    const int element = kRows * column + row;
+    const int element = summaryCellElement(column, row);
     auto *cell = new ClickLabel(QStringLiteral("Label1(%1)").arg(element), window);
     cell->setDesignRect({c.left, rowTop(row), c.width, kCellHeight});
     cell->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -103,6 +103,12 @@ ClickLabel *addCell(QWidget *window, int column, int row)
 }
 
 } // namespace
+
+int summaryCellElement(int column, int row)
+{
+    constexpr int designRows = 18;
+    return row < designRows ? designRows * column + row : designRows * 4 + 4 * (row - designRows) + column;
+}
 
 QWidget *createSummaryWindow()
 {

@@ -9,4 +9,9 @@ namespace zavevu {
 // of an edition's row opens that edition's bracket.
 QWidget *createSummaryWindow();
 
+// The element of Label1 that shows a cell (row 0 is the header). The design
+// numbers its eighteen rows 18 x column + row; the rows after them go on
+// from 72, four to a row.
+int summaryCellElement(int column, int row);
+
 } // namespace zavevu
