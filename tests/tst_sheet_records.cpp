@@ -43,12 +43,14 @@ const std::vector<Decision> kDecisions = {
 // by letters).
 const std::pair<const char *, const char *> kNameExceptions[] = {
     {"Xavi", "Xavi HERNANDEZ"},
+    {"Vinicius Jr", "Vinícius Júnior"}, // the match record's "VINICIUS JR"
 };
 
 bool samePlayer(const QString &sheetName, const QString &recordName)
 {
     for (const auto &[sheet, record] : kNameExceptions)
-        if (sheetName == QString::fromUtf8(sheet) && records::folded(recordName) == records::folded(QString::fromUtf8(record)))
+        if (records::folded(sheetName) == records::folded(QString::fromUtf8(sheet))
+            && records::folded(recordName) == records::folded(QString::fromUtf8(record)))
             return true;
     return records::sameName(sheetName, recordName);
 }
@@ -148,30 +150,46 @@ Scorer readScorer(const QString &entry)
     return s;
 }
 
+// In the sheets' notation: "Villa (P)", "Villa (2P)", "Müller (4) (1P)".
 QString written(const Scorer &s)
 {
     QString out = s.name;
-    if (s.goals > 1)
-        out += QStringLiteral(" (%1)").arg(s.goals);
-    if (s.penalties)
+    if (s.penalties == 1 && s.goals == 1)
+        out += QStringLiteral(" (P)");
+    else if (s.penalties && s.penalties == s.goals)
         out += QStringLiteral(" (%1P)").arg(s.penalties);
+    else if (s.goals > 1)
+        out += QStringLiteral(" (%1)").arg(s.goals) + (s.penalties ? QStringLiteral(" (%1P)").arg(s.penalties) : QString());
     if (s.ownGoal)
         out += QStringLiteral(" (gol en contra)");
     return out;
 }
 
-// A record's goals for one side as scorer entries, named as the sheet names
-// them where the names agree, so that only what differs shows.
-QString recordScorers(const records::Match &m, int side, const QList<Scorer> &sheet)
+// A record's player by the first of `known` names that is his (the sheet's,
+// or the other record's), else by his surname in the sheets' manner
+// ("Klose" for "Miroslav KLOSE"): the records and the sheet then differ only
+// where they name another player.
+QString nameFor(const QString &recordName, const QStringList &known)
+{
+    for (const QString &k : known)
+        if (samePlayer(k, recordName))
+            return k;
+    QStringList words = records::recordSurname(recordName).split(QLatin1Char(' '));
+    for (QString &w : words)
+        if (w == w.toUpper())
+            w = w.left(1) + w.mid(1).toLower();
+    return words.join(QLatin1Char(' '));
+}
+
+// A record's goals for one side as scorer entries, named by `known` names
+// where they are the same player's.
+QString recordScorers(const records::Match &m, int side, const QStringList &known)
 {
     QList<Scorer> out;
     for (const records::Goal &g : m.scorers) {
         if (g.side != side)
             continue;
-        QString name = records::recordSurname(g.player);
-        for (const Scorer &s : sheet)
-            if (samePlayer(s.name, g.player))
-                name = s.name;
+        const QString name = nameFor(g.player, known);
         auto same = std::find_if(out.begin(), out.end(),
                                  [&](const Scorer &s) { return s.name == name && s.ownGoal == g.ownGoal; });
         if (same == out.end()) {
@@ -336,9 +354,19 @@ void judgeScorers(const Judge &judge, const SheetRecord &r, const ScoreLine &s, 
                 sheet << readScorer(e);
         }
         Fact fact{QStringLiteral("scorers of ") + s.side[side], line, sheetScorers(sheet), {}, {}};
-        for (int i = 0; i < 2; ++i)
-            if (f[i].match)
-                (i == 0 ? fact.worldcup : fact.results) = recordScorers(*f[i].match, f[i].swapped ? 1 - side : side, sheet);
+        QStringList known;
+        for (const Scorer &scorer : sheet)
+            known << scorer.name;
+        for (int i = 0; i < 2; ++i) {
+            if (!f[i].match)
+                continue;
+            const int recordSide = f[i].swapped ? 1 - side : side;
+            (i == 0 ? fact.worldcup : fact.results) = recordScorers(*f[i].match, recordSide, known);
+            // The results record's names read as the match record's where they are one player's.
+            for (const records::Goal &g : f[i].match->scorers)
+                if (i == 0 && g.side == recordSide)
+                    known << nameFor(g.player, {});
+        }
         judge(fact);
     }
 }
@@ -370,8 +398,7 @@ void judgeKicks(const Judge &judge, const SheetRecord &r, const ScoreLine &s, co
     int recordFirst = -1;
     for (size_t i = 0; i < m.kicks.size(); ++i) {
         const records::Kick &k = m.kicks[i];
-        const QString name = i < sheet.size() && samePlayer(sheet[i].first, k.player) ? sheet[i].first
-                                                                                      : records::recordSurname(k.player);
+        const QString name = nameFor(k.player, i < sheet.size() ? QStringList{sheet[i].first} : QStringList{});
         record.emplace_back(name, k.scored);
         if (k.side >= 0 && recordFirst < 0)
             recordFirst = (k.side ^ int(f[0].swapped)) ^ int(i % 2);
@@ -425,8 +452,12 @@ void judgeFinalGoals(const Judge &judge, const SheetRecord &r, const ScoreLine &
         for (size_t n = 0; n < goals.size(); ++n) {
             const records::Goal &g = goals[n];
             const QString side = letters(f[i].match->side[g.side]);
-            const QString name = n < sheet.size() && samePlayer(sheet[n].name, g.player) ? sheet[n].name
-                                                                                         : records::recordSurname(g.player);
+            QStringList known;
+            if (n < sheet.size())
+                known << sheet[n].name;
+            if (i == 1 && n < worldcupGoals.size())
+                known << nameFor(worldcupGoals[n].player, {});
+            const QString name = nameFor(g.player, known);
             QString minute = g.added ? QStringLiteral("%1+%2'").arg(g.minute).arg(g.added) : QStringLiteral("%1'").arg(g.minute);
             // The results record's 90 for "90+3'" is the same goal's minute.
             if (i == 1 && n < worldcupGoals.size() && worldcupGoals[n].minute == g.minute && worldcupGoals[n].added)
@@ -771,6 +802,7 @@ void SheetRecords::namesFold_data()
     QTest::newRow("family name first") << "Lee" << "Lee Chung-yong" << true;
     QTest::newRow("a letter decomposing keeps") << "Jorgensen" << "Mathias Jørgensen" << true;
     QTest::newRow("exception") << "Xavi" << "Xavi HERNANDEZ" << true;
+    QTest::newRow("exception, either spelling") << "Vinícius Jr." << "Vinícius Júnior" << true;
 }
 
 void SheetRecords::namesFold()
