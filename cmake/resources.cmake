@@ -8,7 +8,8 @@ function(zavevu_add_resources target)
     ${root}/resources/icons/*.svg ${root}/resources/map/*.svg)
   file(GLOB texts CONFIGURE_DEPENDS RELATIVE ${root}
     ${root}/content/sheets/*.sheets ${root}/content/firstround/*.txt
-    ${root}/content/tournaments/*.txt ${root}/content/brackets/*.txt)
+    ${root}/content/tournaments/*.txt ${root}/content/brackets/*.txt
+    ${root}/content/teams.txt)
   if(pictures)
     qt_add_resources(${target} zavevu_pictures PREFIX "/" BASE ${root} FILES ${pictures})
   endif()

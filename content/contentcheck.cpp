@@ -83,25 +83,38 @@ int sideByAbbreviation(const ScoreLine &s, const QString &abbr)
     return abbr == abbreviation(s.side[0]) ? 0 : abbr == abbreviation(s.side[1]) ? 1 : -1;
 }
 
+// A goal's minute as the finals write it, "67'" or, for stoppage time,
+// "90+3'" (the apostrophe is left out in places: the 1998 "Petit Emmanuel
+// (Fra) 90"), and its place in time: 45+2 falls before 46.
+const QString kMinute = QStringLiteral(R"(\d+(?:\+\d+)?)");
+
+int timeOf(const QRegularExpressionMatch &minute)
+{
+    return minute.captured(1).toInt() * 100 + minute.captured(2).toInt();
+}
+
 // Goals per side in a final's goals line or extra-time line, in time order:
 // minute first up to 1982 ("12' Dorado (Uru)", "18' y 84' Rahn (Ale)",
 // "1' Neeskens (p)(Hol)"), name first from 1986 ("Brown (Arg) 23'",
 // "Ronaldo (Bra) 67' y 79'"). A word alone after a goal remarks on it (the
-// 1990 "Brehme (Ale) 85', Penal").
+// 1990 "Brehme (Ale) 85', Penal"). The goals line tells the 90 minutes and
+// their stoppage time: a minute past 90 there ("Iniesta (Esp) 116'") is a
+// goal of extra time, which has a line of its own.
 QStringList goalsLineProblems(const ScoreLine &s, const QString &line, const QString &start, bool minuteFirst,
-                              int goals[2])
+                              bool regularTime, int goals[2])
 {
     static const QRegularExpression minuteForm(
-        QStringLiteral(R"(^(\d+'(?: y \d+')*) (\S.*?) ?(?:\(p\))?\((\w{3})\)$)"));
-    static const QRegularExpression nameForm(QStringLiteral(R"(^(\S.*?) \((\w{3})\) (\d+'?(?: y \d+'?)*)$)"));
+        QStringLiteral(R"(^(%1'(?: y %1')*) (\S.*?) ?(?:\(p\))?\((\w{3})\)$)").arg(kMinute));
+    static const QRegularExpression nameForm(
+        QStringLiteral(R"(^(\S.*?) \((\w{3})\) (%1'?(?: y %1'?)*)$)").arg(kMinute));
     static const QRegularExpression remark(QStringLiteral(R"(^[^\d()]+$)"));
-    static const QRegularExpression minute(QStringLiteral(R"(\d+)"));
+    static const QRegularExpression minute(QStringLiteral(R"((\d+)(?:\+(\d+))?)"));
     if (!line.startsWith(start))
         return {quoted(line) + QStringLiteral(" does not begin ") + quoted(start)};
     QStringList problems;
-    int lastMinute = -1;
+    int lastTime = -1;
     for (const QString &entry : line.mid(start.size()).split(QStringLiteral(", "))) {
-        if (lastMinute >= 0 && remark.match(entry).hasMatch())
+        if (lastTime >= 0 && remark.match(entry).hasMatch())
             continue;
         const QRegularExpressionMatch m = (minuteFirst ? minuteForm : nameForm).match(entry);
         if (!m.hasMatch()) {
@@ -116,13 +129,24 @@ QStringList goalsLineProblems(const ScoreLine &s, const QString &line, const QSt
                                             .arg(abbr, abbreviation(s.side[0]), abbreviation(s.side[1]));
             continue;
         }
+        // The entries stand in the order of their first goals, and one
+        // scorer's goals in their own order ("67' y 79'").
+        int entryTime = -1;
         auto minutes = minute.globalMatch(m.captured(minuteFirst ? 1 : 3));
-        for (bool first = true; minutes.hasNext(); first = false) {
-            const int at = minutes.next().captured().toInt();
-            if (first && at < lastMinute)
+        while (minutes.hasNext()) {
+            const QRegularExpressionMatch at = minutes.next();
+            const int time = timeOf(at);
+            if (entryTime < 0 && time < lastTime)
                 problems << quoted(entry) + QStringLiteral(": out of time order");
-            if (first)
-                lastMinute = at;
+            else if (entryTime >= 0 && time <= entryTime)
+                problems << quoted(entry) + QStringLiteral(": its minutes are out of time order");
+            if (regularTime && at.captured(2).isEmpty() && at.captured(1).toInt() > 90)
+                problems << quoted(entry)
+                        + QStringLiteral(": minute %1 is extra time's, whose goals go in the extra-time line (\"%2\")")
+                              .arg(at.captured(1), kExtraTimeStart);
+            if (entryTime < 0)
+                lastTime = time;
+            entryTime = time;
             ++goals[side];
         }
     }
@@ -132,54 +156,70 @@ QStringList goalsLineProblems(const ScoreLine &s, const QString &line, const QSt
 // A final's goals line (with its extra-time line) against the score line.
 // The 1966 and 1978 finals give the 90-minute score first and the score after
 // extra time in parentheses; the goals line counts the first, both lines
-// together the second. The 1994 final has its shoot-out line instead; the
-// 2006 final, drawn with goals, has both.
-QStringList finalProblems(const SheetRecord &r, const ScoreLine &s, const QString &scoreText)
+// together the second. The 1994 final has its shoot-out line instead. A
+// final drawn after extra time has its goals, then its shoot-out line, and
+// the shoot-out's tally in parentheses.
+// Each problem with the field whose line an editor opens for it.
+struct FinalProblem {
+    QString field;
+    QString text;
+};
+
+std::vector<FinalProblem> finalProblems(const SheetRecord &r, const ScoreLine &s, const QString &scoreText)
 {
+    const QString score = QStringLiteral("score"), goalsField = QStringLiteral("goals"),
+                  extraTimeField = QStringLiteral("extra-time"), shootOutField = QStringLiteral("shootout");
     const bool minuteFirst = edition(r.edition)->year <= 1982;
     const bool extraTime = r.has(QStringLiteral("extra-time"));
+    const bool shootOut = r.has(QStringLiteral("shootout"));
     if (!r.has(QStringLiteral("goals"))) {
-        if (!r.has(QStringLiteral("shootout")))
-            return {QStringLiteral("the final has neither a goals line nor a shoot-out line")};
+        if (!shootOut)
+            return {{score, QStringLiteral("the final has neither a goals line nor a shoot-out line")}};
         if (s.goals[0] || s.goals[1] || !s.hasSecond() || extraTime)
-            return {quoted(scoreText) + QStringLiteral(": a final without goals line ends goalless, on penalties")};
+            return {{score, quoted(scoreText) + QStringLiteral(": a final without goals line ends goalless, on penalties")}};
         return {};
     }
-    QStringList problems;
-    // A final drawn after extra time with goals (2006, 2022) has both lines:
-    // the tally in parentheses is then the shoot-out's.
-    const bool shootOut = r.has(QStringLiteral("shootout"));
-    if (shootOut && (!s.hasSecond() || s.goals[0] != s.goals[1] || s.second[0] == s.second[1]))
-        problems << quoted(scoreText) + QStringLiteral(": a final with a shoot-out line is drawn, "
-                                                    "with the shoot-out's tally in parentheses");
+    std::vector<FinalProblem> problems;
+    const auto add = [&](const QString &field, const QStringList &texts) {
+        for (const QString &t : texts)
+            problems.push_back({field, t});
+    };
+    const int shootOutLine = r.lineOf(QStringLiteral("shootout"));
+    if (shootOut && (shootOutLine < r.lineOf(QStringLiteral("goals"))
+                     || (extraTime && shootOutLine < r.lineOf(QStringLiteral("extra-time")))))
+        add(shootOutField, {QStringLiteral("the shoot-out line comes after the goals line and the extra-time line")});
     int regular[2] = {0, 0};
     int extra[2] = {0, 0};
     // A final goalless after 90 minutes and won in extra time has nothing
     // after its goals line's opening words.
-    const QString goals = r.field(QStringLiteral("goals"));
+    const QString goals = r.field(goalsField);
     if (goals.trimmed() == kGoalsStart.trimmed()) {
         if (!extraTime)
-            problems << QStringLiteral("the goals line names no goal and there is no extra-time line");
+            add(goalsField, {QStringLiteral("the goals line names no goal and there is no extra-time line")});
     } else {
-        problems << goalsLineProblems(s, goals, kGoalsStart, minuteFirst, regular);
+        add(goalsField, goalsLineProblems(s, goals, kGoalsStart, minuteFirst, true, regular));
     }
     if (extraTime)
-        problems << goalsLineProblems(s, r.field(QStringLiteral("extra-time")), kExtraTimeStart, minuteFirst, extra);
+        add(extraTimeField, goalsLineProblems(s, r.field(extraTimeField), kExtraTimeStart, minuteFirst, false, extra));
     const int *result = s.goals;
-    if (s.hasSecond() && !shootOut) {
+    if (shootOut) {
+        if (!s.hasSecond() || s.goals[0] != s.goals[1])
+            add(score, {quoted(scoreText)
+                            + QStringLiteral(": a final decided on penalties is drawn, the shoot-out's tally in parentheses")});
+    } else if (s.hasSecond()) {
         result = s.second;
         if (!extraTime || s.goals[0] != s.goals[1])
-            problems << quoted(scoreText) + QStringLiteral(": a score after extra time in parentheses "
-                                                        "needs a drawn match and an extra-time line");
+            add(score, {quoted(scoreText) + QStringLiteral(": a score after extra time in parentheses "
+                                                           "needs a drawn match and an extra-time line")});
         else if (regular[0] != s.goals[0] || regular[1] != s.goals[1])
-            problems << QStringLiteral("the goals line counts %1-%2; %3 stood %4-%5 after 90 minutes")
-                            .arg(regular[0]).arg(regular[1]).arg(quoted(scoreText)).arg(s.goals[0]).arg(s.goals[1]);
+            add(goalsField, {QStringLiteral("the goals line counts %1-%2; %3 stood %4-%5 after 90 minutes")
+                                 .arg(regular[0]).arg(regular[1]).arg(quoted(scoreText)).arg(s.goals[0]).arg(s.goals[1])});
     }
     for (int side = 0; side < 2; ++side)
         if (regular[side] + extra[side] != result[side])
-            problems << QStringLiteral("the goals lines count %1 %2 for %3; %4 gives %5")
-                            .arg(regular[side] + extra[side]).arg(abbreviation(s.side[side]), s.side[side])
-                            .arg(quoted(scoreText)).arg(result[side]);
+            add(goalsField, {QStringLiteral("the goals lines count %1 %2 for %3; %4 gives %5")
+                                 .arg(regular[side] + extra[side]).arg(abbreviation(s.side[side]), s.side[side])
+                                 .arg(quoted(scoreText)).arg(result[side])});
     return problems;
 }
 
@@ -295,26 +335,32 @@ QStringList scorerFindings()
     return out;
 }
 
-QStringList finalGoalsProblems(const SheetRecord &final)
+namespace {
+std::vector<FinalProblem> finalProblems(const SheetRecord &final)
 {
     const QString scoreText = final.field(QStringLiteral("score"));
     const std::optional<ScoreLine> score = readScoreLine(scoreText);
     if (!score)
-        return {quoted(scoreText) + QStringLiteral(" does not read as a score line")};
+        return {{QStringLiteral("score"), quoted(scoreText) + QStringLiteral(" does not read as a score line")}};
     return finalProblems(final, *score, scoreText);
+}
+} // namespace
+
+QStringList finalGoalsProblems(const SheetRecord &final)
+{
+    QStringList out;
+    for (const FinalProblem &p : finalProblems(final))
+        out << p.text;
+    return out;
 }
 
 QStringList finalGoalsFindings()
 {
     QStringList out;
-    for (const SheetRecord *r : allSheets()) {
-        if (r->kind != SheetKind::Final)
-            continue;
-        const QString goals = QStringLiteral("goals");
-        const QString where = fileLine(sheetFileOf(*r), r->lineOf(r->has(goals) ? goals : QStringLiteral("score")));
-        for (const QString &problem : finalGoalsProblems(*r))
-            out << where + problem;
-    }
+    for (const SheetRecord *r : allSheets())
+        if (r->kind == SheetKind::Final)
+            for (const FinalProblem &p : finalProblems(*r))
+                out << fileLine(sheetFileOf(*r), r->lineOf(p.field)) + p.text;
     return out;
 }
 

@@ -44,10 +44,14 @@ QStringList scorerFindings();
 
 // A final's goals line, and its extra-time line, against its score line: goals
 // by minute ("12' Dorado (Uru)") up to 1982, by name from 1986 ("Brown (Arg)
-// 23'"), in time order, each for a side of the match, adding up to the score
-// (to the 90 minutes' where the score after extra time stands in
-// parentheses); a goals line with no goal only before an extra-time line;
-// a final without goals ends goalless, on penalties, with its shoot-out line. One line a problem, without file and line.
+// 23'"), in time order, a scorer's own minutes too ("67' y 79'"), each for a
+// side of the match, adding up to the score (to the 90 minutes' where the
+// score after extra time stands in parentheses); no minute past 90 in the
+// goals line but stoppage time ("90+3'"): extra time's goals have their own
+// line; a goals line with no goal only before an extra-time line; a final
+// without goals ends goalless, on penalties, with its shoot-out line; one
+// decided on penalties after goals is drawn, and its shoot-out line follows
+// its goals lines. One line a problem, without file and line.
 QStringList finalGoalsProblems(const SheetRecord &final);
 
 // finalGoalsProblems for every final, each with its file and line.

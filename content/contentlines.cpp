@@ -18,9 +18,22 @@ std::vector<ContentLine> contentLines(const QString &text)
     return out;
 }
 
+namespace {
+QString &workingCopy()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+void readContentFrom(const QString &folder) { workingCopy() = folder; }
+
 std::optional<QString> resourceText(const QString &path)
 {
-    QFile f(path);
+    const QString copy = workingCopy().isEmpty() || !path.startsWith(QLatin1String(":/"))
+        ? QString()
+        : workingCopy() + path.mid(1);
+    QFile f(!copy.isEmpty() && QFile::exists(copy) ? copy : path);
     if (!f.open(QIODevice::ReadOnly))
         return std::nullopt;
     return QString::fromUtf8(f.readAll());

@@ -26,6 +26,12 @@ std::vector<ContentLine> contentLines(const QString &text);
 // decoded here, and only here.
 std::optional<QString> resourceText(const QString &path);
 
+// The editors' tool (sheetdump --from) reads a working copy's files instead
+// of the compiled-in ones, so that a file being edited is checked before
+// any build: resourceText(":/content/x") then reads `folder`/content/x where
+// that file exists. The program never calls it.
+void readContentFrom(const QString &folder);
+
 // Where a finding sends the editor: "content/brackets/1998.txt:12: ".
 QString fileLine(const QString &file, int line);
 

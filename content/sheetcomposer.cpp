@@ -41,12 +41,13 @@ void composeFinal(const SheetRecord &r, Lines &out)
     }
     out.add(r.field(QStringLiteral("score")));
     out.block(r.field(QStringLiteral("match")));
-    out.block(r.has(QStringLiteral("goals")) ? r.field(QStringLiteral("goals"))
-                                             : r.field(QStringLiteral("shootout")));
+    // A final without goals has its shoot-out instead; one drawn after extra
+    // time tells its goals first, then the shoot-out that decided it.
+    if (r.has(QStringLiteral("goals")))
+        out.block(r.field(QStringLiteral("goals")));
     if (r.has(QStringLiteral("extra-time")))
         out.add(r.field(QStringLiteral("extra-time")));
-    // A final drawn with goals and won on penalties has both lines.
-    if (r.has(QStringLiteral("goals")) && r.has(QStringLiteral("shootout")))
+    if (r.has(QStringLiteral("shootout")))
         out.block(r.field(QStringLiteral("shootout")));
     out.block(r.field(QStringLiteral("lineup1")));
     out.add(r.field(QStringLiteral("coach1")));

@@ -204,8 +204,20 @@ constexpr bool summaryRowsComeFirst()
     return true;
 }
 
+// An edition's number is its place in the table, and the windows, the tab
+// order round the map and the tests count the editions in that order: a row
+// written out of place would give every later edition another's number.
+constexpr bool yearsInOrder()
+{
+    for (int i = 1; i < kEditionCount; ++i)
+        if (kEditions[i - 1].year.value >= kEditions[i].year.value)
+            return false;
+    return true;
+}
+
 } // namespace catalogue
 
+static_assert(catalogue::yearsInOrder(), "the editions are in year order: each row of kEditions follows the earlier World Cups");
 static_assert(catalogue::summaryRowsComeFirst(), "the editions with a summary row come first, with no gap");
 
 // Rows of the summary table below its header, one per edition that has one.

@@ -87,6 +87,14 @@ void TestBracketFacts::ballOfCaptions_data()
     QTest::newRow("frmFinales quarter-final") << 1986 << 9 << QList<int>{18, 19};
     QTest::newRow("frmFinales final") << 1986 << 14 << QList<int>{28, 29};
     QTest::newRow("frmFinales third place") << 1986 << 15 << QList<int>{31, 32};
+    // Every ball of frmFinales and the two team labels it answers for: the
+    // round of 16 pairs labels 2k and 2k+1, then the quarter-finals 16 to
+    // 23, the semi-finals 24 to 27, the final 28 and 29, the third place 31
+    // and 32 (30, 33 and 34 are the standings).
+    for (int ball = 0; ball < 14; ++ball)
+        QTest::addRow("frmFinales ball %d", ball) << 2002 << ball << QList<int>{2 * ball, 2 * ball + 1};
+    QTest::addRow("frmFinales ball 14, the final") << 2002 << 14 << QList<int>{28, 29};
+    QTest::addRow("frmFinales ball 15, third place") << 2002 << 15 << QList<int>{31, 32};
     QTest::newRow("frm1930 group match") << 1930 << 14 << QList<int>{14};
     QTest::newRow("frm1930 upper semi-final") << 1930 << 17 << QList<int>{24, 25};
     QTest::newRow("frm1930 final") << 1930 << 15 << QList<int>{28, 29};
@@ -135,6 +143,13 @@ void TestBracketFacts::wrongCaptionsAreFound_data()
     QTest::newRow("a shoot-out's tally") << 1986 << 18 << "BELGICA - 1 (4)" << 33 << disagrees;
     QTest::newRow("a replay's goals") << 1934 << 16 << "ITALIA - 1 [2]" << 30 << disagrees;
     QTest::newRow("extra time's scores turned round") << 1966 << 28 << "INGLATERRA - 4 (2)" << 26 << disagrees;
+    const QString teams = QStringLiteral("are not the sheet's HOLANDA and YUGOSLAVIA as content/teams.txt writes them | "
+                                         "content/sheets/1998.sheets:35:");
+    QTest::newRow("a team spelt otherwise") << 1998 << 12 << "HOLLANDA - 2" << 23
+                                            << "the caption's teams HOLLANDA and YUGOSLAVIA " + teams;
+    QTest::newRow("another opponent, the score right") << 1998 << 13 << "CROACIA - 1" << 23
+                                                       << "the caption's teams HOLANDA and CROACIA " + teams;
+    QTest::newRow("another spelling the table gives") << 1986 << 29 << "ALEMANIA FED. - 2" << 0 << QString();
     QTest::newRow("a score left out") << 1986 << 29 << "ALEMANIA" << 50 << "ball 14 has 1 scored sides in its captions";
     QTest::newRow("another champion") << 1986 << 30 << "1º ALEMANIA" << 58
                                       << "name different champions | content/sheets/1986.sheets:";

@@ -1,11 +1,11 @@
 // Checks the first-round (group stage) text of every edition that has one: its layout, and
 // every result against the public-domain record in reference/worldcup.
 
+#include "content/teams.h"
 #include "content/texts.h"
 #include "core/editions.h"
 
 #include <QFile>
-#include <QHash>
 #include <QMap>
 #include <QRegularExpression>
 #include <QtTest>
@@ -164,38 +164,13 @@ QString canonicalTextMatch(int year, const QString &line)
 // ---------------------------------------------------------------------------
 // Reading the record
 
-// The record's English team names and the texts' Spanish ones.
+// The record's English team names and the texts' Spanish ones, as the one
+// table of the teams gives them (content/teams.txt): a team the record names
+// for the first time takes a row there.
 QString spanishName(const QString &english)
 {
-    static const QHash<QString, QString> names{
-        {"Algeria", "Argelia"}, {"Angola", "Angola"}, {"Argentina", "Argentina"},
-        {"Australia", "Australia"}, {"Austria", "Austria"}, {"Belgium", "Bélgica"},
-        {"Bolivia", "Bolivia"}, {"Brazil", "Brasil"}, {"Bulgaria", "Bulgaria"},
-        {"Cameroon", "Camerún"}, {"Canada", "Canadá"}, {"Chile", "Chile"}, {"China", "China"},
-        {"Colombia", "Colombia"}, {"Costa Rica", "Costa Rica"}, {"Croatia", "Croacia"},
-        {"Czechia", "República Checa"}, {"Czechoslovakia", "Checoslovaquia"},
-        {"Côte d'Ivoire", "Costa de Marfil"}, {"Denmark", "Dinamarca"},
-        {"East Germany", "Alemania Or."}, {"Ecuador", "Ecuador"}, {"Egypt", "Egipto"},
-        {"El Salvador", "El Salvador"}, {"England", "Inglaterra"}, {"France", "Francia"},
-        {"Germany", "Alemania"}, {"Ghana", "Ghana"}, {"Greece", "Grecia"}, {"Haiti", "Haití"},
-        {"Honduras", "Honduras"}, {"Hungary", "Hungría"}, {"Iran", "Irán"}, {"Iraq", "Irak"},
-        {"Ireland", "Irlanda"}, {"Israel", "Israel"}, {"Italy", "Italia"}, {"Jamaica", "Jamaica"},
-        {"Japan", "Japón"}, {"Kuwait", "Kuwait"}, {"Mexico", "México"}, {"Morocco", "Marruecos"},
-        {"Netherlands", "Holanda"}, {"New Zealand", "Nueva Zelanda"}, {"Nigeria", "Nigeria"},
-        {"North Korea", "Corea del Norte"}, {"Northern Ireland", "Irlanda del Norte"},
-        {"Norway", "Noruega"}, {"Paraguay", "Paraguay"}, {"Peru", "Perú"}, {"Poland", "Polonia"},
-        {"Portugal", "Portugal"}, {"Romania", "Rumania"}, {"Russia", "Rusia"},
-        {"Saudi Arabia", "Arabia Saudita"}, {"Scotland", "Escocia"}, {"Senegal", "Senegal"},
-        {"Serbia and Montenegro", "Serbia y Montenegro"}, {"Slovenia", "Eslovenia"},
-        {"South Africa", "Sudáfrica"}, {"South Korea", "Corea del Sur"},
-        {"Soviet Union", "U.R.S.S."}, {"Spain", "España"}, {"Sweden", "Suecia"},
-        {"Switzerland", "Suiza"}, {"Togo", "Togo"}, {"Trinidad and Tobago", "Trinidad y Tobago"},
-        {"Tunisia", "Túnez"}, {"Turkey", "Turquía"}, {"USA", "Estados Unidos"},
-        {"Ukraine", "Ucrania"}, {"United Arab Emirates", "Emiratos Árabes Unidos"},
-        {"Uruguay", "Uruguay"}, {"Wales", "Gales"}, {"West Germany", "Alemania Fed."},
-        {"Yugoslavia", "Yugoslavia"}, {"Zaire", "Zaire"},
-    };
-    return names.value(english, QStringLiteral("(no Spanish name for %1)").arg(english));
+    const zavevu::Team *team = zavevu::teamOfRecord(english);
+    return team ? team->firstRound : QStringLiteral("(no row of content/teams.txt for %1)").arg(english);
 }
 
 // One group of the record, as canonical results in Spanish, sorted.

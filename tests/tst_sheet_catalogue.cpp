@@ -709,6 +709,40 @@ void TestSheetCatalogue::finalGoalsFaultsAreFound_data()
         << "\"\": not \"Name (Abc) 12'\"";
     QTest::newRow("no goals line, no shoot-out") << 1990 << QStringList{"score", score}
                                                  << "the final has neither a goals line nor a shoot-out line";
+    QTest::newRow("stoppage time") << 1990 << QStringList{"score", score, "goals", "GOLES: Brehme (Ale) 90+3'"}
+                                   << QString();
+    QTest::newRow("an extra-time goal in the goals line")
+        << 1990 << QStringList{"score", score, "goals", "GOLES: Brehme (Ale) 116'"}
+        << "minute 116 is extra time's, whose goals go in the extra-time line";
+    QTest::newRow("a scorer's minutes out of order")
+        << 2002 << QStringList{"score", "BRASIL 2 - ALEMANIA 0", "goals", "GOLES: Ronaldo (Bra) 79' y 67'"}
+        << "\"Ronaldo (Bra) 79' y 67'\": its minutes are out of time order";
+    QTest::newRow("minute first, a scorer's minutes out of order")
+        << 1954 << QStringList{"score", "ALEMANIA FED 3 - HUNGRIA 2", "goals",
+                               "GOLES: 5' Puskas (Hun), 8' Czibor (Hun), 10' Morlock (Ale), 84' y 18' Rahn (Ale)"}
+        << "its minutes are out of time order";
+    const QStringList drawn2006 = {"score", "ITALIA 1 (5) - FRANCIA 1 (3)", "goals",
+                                   "GOLES: Zidane (Fra) 7', Materazzi (Ita) 19'"};
+    QTest::newRow("drawn after extra time, then penalties")
+        << 2006 << drawn2006 + QStringList{"shootout", "DEFINICION x PENALES: k"} << QString();
+    // The 2022 final, under 2002, written as any final from 1986 is: 3-3
+    // after extra time, 4-2 on penalties.
+    const QStringList drawn2022 = {"score", "ARGENTINA 3 (4) - FRANCIA 3 (2)", "goals",
+                                   "GOLES: Messi (Arg) 23', Di María (Arg) 36', Mbappé (Fra) 80' y 81'"};
+    QTest::newRow("goals, extra time's goals, then penalties")
+        << 2002 << drawn2022 + QStringList{"extra-time", "Definicion en tiempo suplementario: Messi (Arg) 108', "
+                                                         "Mbappé (Fra) 118'", "shootout", "DEFINICION x PENALES: k"}
+        << QString();
+    QTest::newRow("extra time's goals in the goals line, then penalties")
+        << 2002 << QStringList{"score", drawn2022[1], "goals", drawn2022[3] + ", Messi (Arg) 108', Mbappé (Fra) 118'",
+                               "shootout", "DEFINICION x PENALES: k"}
+        << "\"Messi (Arg) 108'\": minute 108 is extra time's";
+    QTest::newRow("the shoot-out line before the goals")
+        << 2006 << QStringList{"score", drawn2006[1], "shootout", "DEFINICION x PENALES: k", "goals", drawn2006[3]}
+        << "the shoot-out line comes after the goals line and the extra-time line";
+    QTest::newRow("penalties without their tally")
+        << 2006 << QStringList{"score", "ITALIA 1 - FRANCIA 1", "goals", drawn2006[3], "shootout", "k"}
+        << "a final decided on penalties is drawn, the shoot-out's tally in parentheses";
     QTest::newRow("extra time without its line")
         << 1978 << QStringList{"score", "ARGENTINA 1 (3) - HOLANDA 1 (1)", "goals", "GOLES: 38' Kempes (Arg), 82' Nanninga (Hol)"}
         << "needs a drawn match and an extra-time line";

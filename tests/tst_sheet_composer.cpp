@@ -94,6 +94,13 @@ void SheetComposer::compose_data()
            " lineup2 \"ITALIA: i\"\n coach2 \"DT: s\"\n"
         << QStringList{"", "BRASIL 0 (3) - ITALIA 0 (2)", "", "Partido Final m", "", "DEFINICION x PENALES: k",
                        "", "BRASIL: b", "DT: a", "", "ITALIA: i", "DT: s"};
+    QTest::newRow("final drawn after extra time, then its shoot-out")
+        << "year 2006\nsheet 14 final\n score \"A 1 (5) - B 1 (3)\"\n match \"Partido Final m\"\n"
+           " goals \"GOLES: g\"\n extra-time \"Definicion en tiempo suplementario: e\"\n"
+           " shootout \"DEFINICION x PENALES: k\"\n lineup1 \"A: a\"\n coach1 \"DT: c\"\n lineup2 \"B: b\"\n"
+        << QStringList{"", "A 1 (5) - B 1 (3)", "", "Partido Final m", "", "GOLES: g",
+                       "Definicion en tiempo suplementario: e", "", "DEFINICION x PENALES: k", "", "A: a", "DT: c",
+                       "", "B: b"};
     QTest::newRow("summary, scorers on one line")
         << "year 1930\nsheet 98 summary\n countries \"PAISES: 13\"\n matches \"PARTIDOS JUGADOS: 18\"\n"
            " goals \"GOLES: 70\"\n topscorers \"GOLEADORES: Stábile (Argentina) 8\"\n"

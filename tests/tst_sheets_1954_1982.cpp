@@ -184,7 +184,7 @@ void TestSheets1954To1982::fixedSheets_data()
         "GOLEADORES: Fontaine (Francia) 13, Rahn (Alemania Fed) 6, Pelé (Brasil) 6, "
         "McParland (Irlanda Norte) 5, Vavá (Brasil) 5, Zikán (Checoslovaquia) 4, Simonsson (Suecia) 4, "
         "Tichy (Hungria) 4, Hamrin (Suecia) 4, Schäfer (Alemania Fed) 3, Corbatta (Argentina) 3, "
-        "Kopa (Francia) 3, Veselinoviæ (Yugoslavia) 3, Piantoni (Francia) 3",
+        "Kopa (Francia) 3, Veselinović (Yugoslavia) 3, Piantoni (Francia) 3",
     });
     QTest::newRow("1962 summary") << 7 << 98 << sheetLines({
         "", "7º COPA DEL MUNDO", "", "PAISES: 16", "", "PARTIDOS JUGADOS: 32", "", "GOLES: 89", "",

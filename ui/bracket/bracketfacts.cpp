@@ -4,6 +4,7 @@
 #include "content/contentcheck.h"
 #include "content/contentlines.h"
 #include "content/sheetcatalogue.h"
+#include "content/teams.h"
 #include "core/editions.h"
 #include "ui/bracket/layout.h"
 
@@ -114,8 +115,10 @@ bool agrees(const CaptionSide &c, const SheetRecord &r, const ScoreLine &s, cons
     if (r.kind == SheetKind::ExtraTime && s.hasSecond() && c.paren >= 0)
         return c.goals == s.second[side] && c.paren == s.goals[side];
     // A final's sheet gives the 90-minute score and the score after extra
-    // time in parentheses; a caption with one number gives the result.
-    if (r.kind == SheetKind::Final && r.has(QStringLiteral("extra-time")) && s.hasSecond() && c.paren < 0)
+    // time in parentheses (unless penalties decided it: then the shoot-out's
+    // tally); a caption with one number gives the result.
+    if (r.kind == SheetKind::Final && r.has(QStringLiteral("extra-time")) && !r.has(QStringLiteral("shootout"))
+        && s.hasSecond() && c.paren < 0)
         return c.goals == s.second[side];
     if (c.goals != s.goals[side])
         return false;
@@ -205,19 +208,26 @@ BracketFacts compareBracketWithSheets(int edition, const BracketCaptions &captio
         if (r->has(QStringLiteral("replay")))
             replay = readScoreLine(r->field(QStringLiteral("replay")));
 
-        // Which sheet side each caption side is: by name where the names
-        // tell; where neither order is told apart by name, either order that
-        // agrees will do.
-        const int straight = sameSide(sides[0].name, score->side[0]) + sameSide(sides[1].name, score->side[1]);
-        const int crossed = sameSide(sides[0].name, score->side[1]) + sameSide(sides[1].name, score->side[0]);
-        const auto agreeIn = [&](bool cross) {
-            return agrees(sides[0], *r, *score, replay, cross ? 1 : 0)
-                && agrees(sides[1], *r, *score, replay, cross ? 0 : 1);
-        };
-        const bool ok = straight > crossed ? agreeIn(false)
-                      : crossed > straight ? agreeIn(true)
-                                           : (agreeIn(false) || agreeIn(true));
+        // The two teams of the captions are the sheet's two, in either
+        // order, each written as content/teams.txt writes it: a team spelt
+        // otherwise, or the sheet's wrong opponent, is one of the two files
+        // written wrong.
         ++facts.matchesCompared;
+        const auto teamsIn = [&](bool cross) {
+            return sameTeam(sides[0].name, score->side[cross ? 1 : 0])
+                && sameTeam(sides[1].name, score->side[cross ? 0 : 1]);
+        };
+        const bool straight = teamsIn(false);
+        if (!straight && !teamsIn(true)) {
+            facts.findings << where
+                    + QStringLiteral(": the caption's teams %1 and %2 are not the sheet's %3 and %4 as "
+                                     "content/teams.txt writes them")
+                          .arg(sides[0].name, sides[1].name, score->side[0], score->side[1])
+                    + other;
+            continue;
+        }
+        const bool ok = agrees(sides[0], *r, *score, replay, straight ? 0 : 1)
+            && agrees(sides[1], *r, *score, replay, straight ? 1 : 0);
         if (!ok)
             facts.findings << where
                     + QStringLiteral(": the caption gives %1 %2, %3 %4; the sheet does not agree")

@@ -32,9 +32,11 @@ struct BracketFacts {
     bool championCompared = false;
 };
 
-// Every ball whose captions carry a score against its sheet's score line
-// (and the replay's, the shoot-out's or the 90-minute score where the
-// caption gives them), and the standings' champion against sheet 100.
+// Every ball whose captions carry a score against its sheet's score line:
+// the same two teams, each in a spelling of its row of content/teams.txt,
+// and the same score (and the replay's, the shoot-out's or the 90-minute
+// score where the caption gives them); and the standings' champion against
+// sheet 100.
 BracketFacts compareBracketWithSheets(int edition);
 
 // The same comparison of the edition's sheets with these captions, as if its
