@@ -5,6 +5,8 @@
 // and the results record (international/*.csv: results, goals, shoot-out
 // winners). Sides keep the record's own names; content/teams.txt turns them
 // into the content's.
+#include "content/teams.h"
+
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
@@ -334,12 +336,7 @@ inline std::vector<Match> resultsRecord(int year)
 }
 
 // ---------------------------------------------------------------------------
-// The sides (content/teams.txt)
-
-struct Team {
-    QString matchRecordName, resultsName, firstRoundName, capitals, letters;
-    QStringList otherCapitals;
-};
+// The sides (content/teams.txt, through zavevu::teams())
 
 // The results record names some sides by the state that followed them; the
 // table gives each side its own.
@@ -349,54 +346,39 @@ inline QString resultsSuccessor(const QString &resultsName)
     return successors.value(resultsName);
 }
 
-inline const std::vector<Team> &teams()
-{
-    static const std::vector<Team> table = [] {
-        std::vector<Team> out;
-        for (const QString &line : fileLines(QStringLiteral(ZAVEVU_SOURCE_DIR "/content/teams.txt"))) {
-            if (line.startsWith(QLatin1Char('#')) || line.trimmed().isEmpty())
-                continue;
-            QStringList f = line.split(QLatin1Char('|'));
-            for (QString &field : f)
-                field = field.trimmed();
-            Team t{f.value(0), f.value(1), f.value(2), f.value(3), f.value(4), {}};
-            if (f.size() > 5)
-                t.otherCapitals = f.at(5).split(QStringLiteral(", "));
-            out.push_back(t);
-        }
-        return out;
-    }();
-    return table;
-}
-
-// Whether a sheet's side in capitals ("ALEMANIA", "EE.UU.") is the team.
-inline bool isCapitals(const Team &t, const QString &capitals)
-{
-    return t.capitals == capitals || t.otherCapitals.contains(capitals);
-}
-
 // Whether a record's name is a team's: the match record's or the results
 // record's (including a successor's name).
-inline bool recordNames(const Team &t, const QString &name)
+inline bool recordNames(const zavevu::Team &t, const QString &name)
 {
-    return t.matchRecordName == name || t.resultsName == name || resultsSuccessor(t.resultsName) == name;
+    return t.record == name || t.results == name || resultsSuccessor(t.results) == name;
 }
 
-// The team a record's side is, when the table and the sheet's capitals agree.
+// Whether a record's side is the team a sheet writes in capitals
+// ("ALEMANIA", "EE.UU.").
 inline bool sameSide(const QString &recordName, const QString &capitals)
 {
-    for (const Team &t : teams())
-        if (recordNames(t, recordName) && isCapitals(t, capitals))
+    for (const zavevu::Team &t : zavevu::teams())
+        if (recordNames(t, recordName) && t.capitals.contains(capitals))
             return true;
     return false;
 }
 
+// Whether a record's side is the team a first-round text names.
 inline bool sameFirstRoundSide(const QString &recordName, const QString &firstRoundName)
 {
-    for (const Team &t : teams())
-        if (recordNames(t, recordName) && t.firstRoundName == firstRoundName)
+    for (const zavevu::Team &t : zavevu::teams())
+        if (recordNames(t, recordName) && t.firstRound == firstRoundName)
             return true;
     return false;
+}
+
+// The three letters a final's goals line gives a record's side.
+inline QString initialsOf(const QString &recordName)
+{
+    for (const zavevu::Team &t : zavevu::teams())
+        if (recordNames(t, recordName))
+            return t.initials;
+    return QStringLiteral("?");
 }
 
 } // namespace records

@@ -303,14 +303,6 @@ Found findMatch(const std::vector<records::Match> &matches, const ScoreLine &s, 
     return {};
 }
 
-QString letters(const QString &recordName)
-{
-    for (const records::Team &t : records::teams())
-        if (records::recordNames(t, recordName))
-            return t.letters;
-    return QStringLiteral("?");
-}
-
 QString scoreWritten(int a, int b) { return QStringLiteral("%1-%2").arg(a).arg(b); }
 
 void judgeScore(const Judge &judge, const SheetRecord &r, const ScoreLine &s, const Found (&f)[2])
@@ -451,7 +443,7 @@ void judgeFinalGoals(const Judge &judge, const SheetRecord &r, const ScoreLine &
         size_t inRegularTime = 0;
         for (size_t n = 0; n < goals.size(); ++n) {
             const records::Goal &g = goals[n];
-            const QString side = letters(f[i].match->side[g.side]);
+            const QString side = records::initialsOf(f[i].match->side[g.side]);
             QStringList known;
             if (n < sheet.size())
                 known << sheet[n].name;
