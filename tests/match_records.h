@@ -42,6 +42,7 @@ struct Match {
     QString side[2];     // the record's names, in its order
     int goals[2] = {0, 0};          // after extra time
     int shootOut[2] = {-1, -1};     // the shoot-out's goals; -1: none
+    std::optional<bool> extraTime;  // played to 120 minutes (match record only)
     std::vector<Goal> scorers;      // in the record's order
     std::vector<Kick> kicks;        // in kicking order (match record only)
     QString firstToKick;            // the side that kicked first (results record only)
@@ -208,6 +209,7 @@ inline std::vector<Match> matchRecord(int year)
         Match match;
         match.round = round;
         match.source = QStringLiteral("%1:%2").arg(file).arg(i + 1);
+        match.extraTime = line.contains(QStringLiteral(" a.e.t."));
         for (int s = 0; s < 2; ++s) {
             match.side[s] = m.captured(1 + s);
             match.goals[s] = m.captured(3 + s).toInt();

@@ -330,6 +330,14 @@ void judgeScore(const Judge &judge, const SheetRecord &r, const ScoreLine &s, co
     judge(score);
     judge(winner);
     judge(tally);
+    // A match sheet says so when the match went to extra time: its kind, or
+    // the shoot-out after it. A final tells its extra time by its goals lines.
+    if (r.kind != SheetKind::Final && f[0].match && f[0].match->extraTime) {
+        const auto said = [](bool yes) { return yes ? QStringLiteral("yes") : QStringLiteral("no"); };
+        judge(Fact{QStringLiteral("extra time"), r.line,
+                   said(r.kind == SheetKind::ExtraTime || r.kind == SheetKind::ShootOut),
+                   said(*f[0].match->extraTime), {}});
+    }
 }
 
 void judgeScorers(const Judge &judge, const SheetRecord &r, const ScoreLine &s, const Found (&f)[2])
@@ -576,6 +584,12 @@ bool hasResults(const Edition &e)
 
 const char kFixture[] = R"fixture(year 2006
 
+sheet 1 extra-time
+  score "ARGENTINA 2 - MEXICO 1"
+  scorers "ARGENTINA: Crespo, Rodríguez"
+  scorers "MEXICO: Márquez"
+  note "(por igualdad en el marcador se jugaron 30 minutos adicionales)"
+
 sheet 4 plain
   score "ITALIA 1 - AUSTRALIA 0"
   scorers "ITALIA: Totti (P)"
@@ -732,6 +746,7 @@ void SheetRecords::plantedFaults_data()
                                      << "shoot-out goals";
     QTest::newRow("score") << "ITALIA 1 - AUSTRALIA 0" << "ITALIA 2 - AUSTRALIA 0" << "score";
     QTest::newRow("wrong side") << "ITALIA 1 - AUSTRALIA 0" << "ITALIA 1 - GHANA 0" << "has no ITALIA v GHANA";
+    QTest::newRow("extra time not told") << "sheet 1 extra-time" << "sheet 1 plain" << "extra time";
 }
 
 // Each fault planted in the fixture is found, at the line it was planted on.
