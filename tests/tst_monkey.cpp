@@ -1,7 +1,8 @@
 // The monkey: a random user that starts the program and does, through the
 // window system, anything a user can do to its windows, checking after every
 // action what must always hold. A failure prints the seed and the last
-// actions; the same seed repeats the run exactly.
+// actions; the same seed repeats the run, but where the clock still decides
+// (see homeSettled()).
 //
 //   ZAVEVU_MONKEY_SEED=N      the seed (default 1)
 //   ZAVEVU_MONKEY_ACTIONS=N   how many actions (default 20000)
@@ -11,10 +12,12 @@
 #include "residentmemory.h"
 #include "support.h"
 
+#include "core/widgets/wholepicture.h"
 #include "ui/front/about.h"
 #include "ui/start.h"
 
 #include <QAbstractButton>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
@@ -41,6 +44,30 @@ void settle()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
     }
+}
+
+// Waits until the main window has settled: kFrameShownMs after its first
+// frame, by the clock, its captions take the size of their words. Actions
+// before that aim at captions of another size, and how many came before it
+// (at the start and after each of the hundred restarts of a run) depended
+// on how fast the machine ran: two runs of one seed parted within the first
+// ten steps, and a failure met under load was not met again.
+// FIXME: the clock still decides two things, and two runs of a seed part
+// after a few thousand steps: the step at which a window gets the focus back
+// once a context menu has closed, and how often a scroll bar repeats while
+// a button is held on it (ZAVEVU_MONKEY_TRACE=file keeps a run's actions to
+// compare).
+bool homeSettled(QWidget *home)
+{
+    const auto *whole = home ? home->findChild<const WholePicture *>() : nullptr;
+    if (!whole)
+        return true;
+    QDeadlineTimer deadline(60000);
+    while (!whole->isSettled() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QTest::qSleep(1);
+    }
+    return whole->isSettled();
 }
 
 // The bytes malloc holds for the program: unlike the resident size, blind
@@ -157,8 +184,9 @@ void MonkeyTest::restartIfEnded(Invariants *invariants)
     Module1::PartidoActual = 0;
     if (invariants)
         invariants->forgetWindows();
-    start();
+    QWidget *home = start();
     settle();
+    QVERIFY2(homeSettled(home), "the main window did not settle within a minute");
 }
 
 void MonkeyTest::randomActions()
@@ -173,6 +201,7 @@ void MonkeyTest::randomActions()
     invariants.prepare();
     QWidget *home = start();
     QVERIFY(QTest::qWaitForWindowExposed(home));
+    QVERIFY2(homeSettled(home), "the main window did not settle within a minute");
     QStringList errors = invariants.check();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join(QLatin1Char('\n'))));
 
@@ -182,6 +211,8 @@ void MonkeyTest::randomActions()
         monkey.step(step);
         settle();
         restartIfEnded(&invariants);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(log.recent()));
         errors = invariants.check() + monkey.typedViewErrors();
         if (!errors.isEmpty()) {
             log.record(step, QStringLiteral("(checked here)"));

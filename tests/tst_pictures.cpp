@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QImage>
+#include <QRegularExpression>
 
 using namespace testing;
 using namespace zavevu;
@@ -32,6 +33,8 @@ private slots:
     void mapIsDarkUnderThe1970Patch();
     void shownSizesWereDrawnAtBuildTime_data();
     void shownSizesWereDrawnAtBuildTime();
+    void picturesAreDrawnForTheirBoxShape_data();
+    void picturesAreDrawnForTheirBoxShape();
 };
 
 void Pictures::everyPictureDraws_data()
@@ -282,6 +285,64 @@ void Pictures::shownSizesWereDrawnAtBuildTime()
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32),
              drawn.convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(shown.hasAlphaChannel(), QPixmap::fromImage(drawn).hasAlphaChannel());
+}
+
+void Pictures::picturesAreDrawnForTheirBoxShape_data()
+{
+    QTest::addColumn<QString>("svg");
+    QTest::addColumn<QSize>("box");
+    // The posters and mascots with the box each is drawn at, at 1x, as the
+    // build draws them: "later|bitmap:2006|posters/2006.svg|79x71 and 2x".
+    QFile list(QStringLiteral(ZAVEVU_SOURCE_DIR "/cmake/prerendered.cmake"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    static const QRegularExpression entry(QStringLiteral(R"re("\w+\|bitmap:\d+\|([^|]+)\|(\d+)x(\d+))re"));
+    auto it = entry.globalMatch(QString::fromUtf8(list.readAll()));
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        QTest::newRow(qPrintable(m.captured(1))) << m.captured(1) << QSize(m.captured(2).toInt(), m.captured(3).toInt());
+    }
+}
+
+// A picture is stretched into its box, as the design's bitmaps were, so it
+// must be drawn for the box's shape: its viewBox, or, where the whole
+// drawing is scaled from a design space of other proportions ("<g
+// transform="scale(0.9 1.5)">", the posters), that space. A picture of
+// another shape shows squeezed; one meant so says "stretched on purpose".
+void Pictures::picturesAreDrawnForTheirBoxShape()
+{
+    QFETCH(QString, svg);
+    QFETCH(QSize, box);
+    QFile file(QStringLiteral(ZAVEVU_SOURCE_DIR "/resources/") + svg);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+    const QString text = QString::fromUtf8(file.readAll());
+    if (text.contains(QLatin1String("stretched on purpose")))
+        return;
+    static const QRegularExpression viewBox(QStringLiteral(R"re(<svg[^>]*\sviewBox="[\d.]+[ ,]+[\d.]+[ ,]+([\d.]+)[ ,]+([\d.]+)")re"));
+    static const QRegularExpression designSpace(QStringLiteral(R"re(^<g transform="scale\(([\d.]+)[ ,]+([\d.]+)\)">)re"),
+                                                QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch vb = viewBox.match(text);
+    QVERIFY2(vb.hasMatch(), qPrintable(svg + QStringLiteral(" has no viewBox")));
+    QSizeF drawn(vb.captured(1).toDouble(), vb.captured(2).toDouble());
+    QString what = QStringLiteral("its viewBox");
+    if (const QRegularExpressionMatch scale = designSpace.match(text); scale.hasMatch()) {
+        drawn = QSizeF(drawn.width() / scale.captured(1).toDouble(), drawn.height() / scale.captured(2).toDouble());
+        what = QStringLiteral("the design space its drawing is scaled from");
+    }
+    // FIXME: these three posters were drawn in the 800x720 space of the
+    // 79x71 box and show squeezed in their own boxes; redrawing each in its
+    // box's shape (1930: 81x79, 1950: 87x81, 1982: 79x69) ends this.
+    for (const char *squeezed : {"posters/1930.svg", "posters/1950.svg", "posters/1982.svg"})
+        if (svg == QLatin1String(squeezed))
+            QEXPECT_FAIL("", "drawn for the 79x71 box, shown in another", Continue);
+    // How far the box is from the drawing's shape, in pixels at 1x, measured
+    // along the side that strays further.
+    const qreal heightOff = qAbs(box.width() * drawn.height() / drawn.width() - box.height());
+    const qreal widthOff = qAbs(box.height() * drawn.width() / drawn.height() - box.width());
+    QVERIFY2(qMax(heightOff, widthOff) <= 1.0,
+             qPrintable(QStringLiteral("resources/%1 is drawn for %2x%3 (%4) and shown stretched into %5x%6, "
+                                       "%7 pixels off its shape; draw it for the box or say it is stretched on purpose")
+                            .arg(svg).arg(qRound(drawn.width())).arg(qRound(drawn.height())).arg(what).arg(box.width())
+                            .arg(box.height()).arg(qMax(heightOff, widthOff), 0, 'f', 1)));
 }
 
 QTEST_MAIN(Pictures)

@@ -166,6 +166,27 @@ class Font:
         """Advance width of a line of text at a font size (in user units)."""
         return sum(self.advance(self.glyph_id(ch)) for ch in text) * size / self.units
 
+    def box(self, text, size, x, y, anchor="start", spacing=0.0):
+        """(left, top, width, height) round the outlines of the text that
+        path() draws with the same arguments: the box of their points, which
+        holds every curve between them."""
+        total = self.width(text, size) + spacing * (len(text) - 1)
+        if anchor == "middle":
+            x -= total / 2
+        elif anchor == "end":
+            x -= total
+        scale = size / self.units
+        xs, ys = [], []
+        for ch in text:
+            gid = self.glyph_id(ch)
+            for contour in self.contours(gid):
+                xs += [x + px * scale for px, _, _ in contour]
+                ys += [y - py * scale for _, py, _ in contour]
+            x += self.advance(gid) * scale + spacing
+        if not xs:
+            return x, y, 0, 0
+        return min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys)
+
     def path(self, text, size, x, y, anchor="start", spacing=0.0, places=2):
         """Path data of text whose baseline starts at x, y (or is centred or
         ends there, as anchor says); spacing is extra room after each letter."""

@@ -20,8 +20,10 @@ click there reaches, which must be that edition's hotspot. --debug also
 writes a copy with the window's click areas and captions outlined. It stops
 with an error naming both controls, and writes nothing, when a hotspot lies
 over the place another hotspot's flag would take (the flag would be moved or
-shrunk under it); hotspots may otherwise overlap (a flag keeps a margin from
-those above), and captions lie under them.
+shrunk under it), or when any of the map's words (the title, a button's, an
+edition's lettering) lies under a host caption other than the one it is
+written for (naming the words and the caption); hotspots may otherwise
+overlap (a flag keeps a margin from those above), and captions lie under them.
 
 To check that map.svg is what the table makes, write to another file and
 compare: `make_map.py --out /tmp/map.svg && cmp /tmp/map.svg resources/map/map.svg`
@@ -67,11 +69,46 @@ def visible(x, y, w, h):
     return x, y, w, min(h, L.VISIBLE_BOTTOM - y)
 
 
+def lettering_place(font, narrow_font, i):
+    """The words, size and middle of the baseline of hotspot i's lettering."""
+    text = L.lettering_text(i)
+    x, y, w, h = L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font))
+    size = letterings.LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
+    size = min(size, (w - 1.0) / font.width(text, 1))
+    return text, size, x + w / 2, y + h / 2 + 0.73 * size / 2
+
+
 def lettering(font, narrow_font, i):
     """White words of the map under the caption label of hotspot i."""
     size = letterings.LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
     return letterings.words(font, L.lettering_text(i),
                             L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font)), size)
+
+
+class LetteringOverlap(ValueError):
+    """Words of the map lie under a host caption they are not written for."""
+
+
+def _meet(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def check_letterings(letterings):
+    """letterings: (what, box in picture pixels, the edition whose caption
+    the words are written under or None). A caption label lies over the map
+    and hides what is under it: words there are lost, or show beside the
+    caption's own. Raises LetteringOverlap naming each pair."""
+    clashes = []
+    for what, box, own in letterings:
+        for caption in L.CAPTIONS:
+            if caption.edition != own and _meet(box, L.rect_to_pic(visible(*caption.rect))):
+                clashes.append(f"{what} {tuple(round(v, 1) for v in box)} lies under the caption "
+                               f"{caption.name} \"{caption.text}\" {caption.rect} "
+                               f"(ui/front/homecontrols.txt)")
+    if clashes:
+        raise LetteringOverlap("; ".join(clashes))
 
 
 def check_centres(places):
@@ -123,13 +160,18 @@ def build(debug=False):
     g = L.rect_to_pic(L.GLOBE)
     x = L.rect_to_pic(L.CLOSE)
     top_flag = min(L.rect_to_pic(r)[1] for r in L.HOTSPOTS)
-    add(scenery.title(bold, g[0] + g[2] + 4, x[0] - 4, top_flag - 8, 25))
+    title_place = (bold, g[0] + g[2] + 4, x[0] - 4, top_flag - 8, 25)
+    add(scenery.title(*title_place))
+    words = [(f'the title lettering "{" ".join(scenery.TITLE_WORDS)}"', scenery.title_box(*title_place), None)]
     add(scenery.globe(g))
     add(scenery.close_mark(x))
     for k, rect in enumerate(L.TOURNAMENTS):
         bx, by, bw, bh = L.rect_to_pic(rect)
         bh = min(bh, H - by) - 4  # the label runs past the picture's foot
-        add(scenery.button(bold, (bx + 3, by + 2, bw - 6, bh - 1), "OTROS TORNEOS", f"btn{k}"))
+        button = (bx + 3, by + 2, bw - 6, bh - 1)
+        add(scenery.button(bold, button, "OTROS TORNEOS", f"btn{k}"))
+        words.append(('the button lettering "OTROS TORNEOS"', scenery.button_words_box(bold, button, "OTROS TORNEOS"),
+                      None))
 
     book = glyphs.Font(glyphs.DEJAVU_BOOK)
     for caption in L.CAPTIONS:
@@ -143,9 +185,13 @@ def build(debug=False):
     # The lettering of the flag under the patch (1970's) would lie under the
     # patch's plate, never seen; its caption stands beside its flag with
     # nothing of the map's under it.
-    letters = "".join(lettering(bold, book, i) for i in range(len(L.HOTSPOTS))
-                      if i != L.HOTSPOT_UNDER_PATCH)
+    shown = [i for i in range(len(L.HOTSPOTS)) if i != L.HOTSPOT_UNDER_PATCH]
+    letters = "".join(lettering(bold, book, i) for i in shown)
     body.append(f'<g fill="#fff">{letters}</g>')
+    for i in shown:
+        text, size, lx, baseline = lettering_place(bold, book, i)
+        words.append((f'the lettering "{text}"', bold.box(text, size, lx, baseline, "middle"), i + 1))
+    check_letterings(words)
     if debug:
         body.append(debug_overlay())
     ok = check_centres(places)
@@ -186,7 +232,7 @@ def main():
     args = ap.parse_args()
     try:
         svg, ok = build()
-    except L.HotspotOverlap as e:
+    except (L.HotspotOverlap, LetteringOverlap) as e:
         sys.exit(f"make_map.py: {e}")
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(svg)

@@ -175,18 +175,41 @@ def caption_bed(rect):
 
 # --- the title and the small pictures the program's labels lie over ----------------
 
+TITLE_WORDS = ("VARNO'S SOCCER", "HISTORY")
+TITLE_EXTRUSION = (1.8, 2.2)  # the dark copy's furthest step right and down
+
+
+def _title_words(font, left, right, baseline, size, words=TITLE_WORDS):
+    """Each word of the title with its font size, origin and spacing."""
+    gap = size * 0.45
+    first, second = words
+    sp = size * 0.03
+    w1 = font.width(first, size) + sp * (len(first) - 1)
+    w2 = font.width(second, size) + sp * (len(second) - 1)
+    x = (left + right) / 2 - (w1 + gap + w2) / 2
+    return [(first, size, x, baseline, sp), (second, size, x + w1 + gap, baseline, sp)]
+
+
+def title_box(font, left, right, baseline, size, words=TITLE_WORDS):
+    """(left, top, width, height) of the title's letters and their
+    extrusion, as title() draws them."""
+    boxes = [font.box(text, sz, x, y, spacing=sp) for text, sz, x, y, sp in _title_words(
+        font, left, right, baseline, size, words)]
+    x0 = min(b[0] for b in boxes)
+    y0 = min(b[1] for b in boxes)
+    x1 = max(b[0] + b[2] for b in boxes) + TITLE_EXTRUSION[0]
+    y1 = max(b[1] + b[3] for b in boxes) + TITLE_EXTRUSION[1]
+    return x0, y0, x1 - x0, y1 - y0
+
+
 def title(font, left, right, baseline, size, first="VARNO'S SOCCER", second="HISTORY",
           absolute_second=False):
     """ "VARNO'S SOCCER" in silver and HISTORY in gold (or any two words so),
     outlined, with a shallow dark extrusion and a faint blue glow; centred
     between left and right."""
-    gap = size * 0.45
-    sp = size * 0.03
-    w1 = font.width(first, size) + sp * (len(first) - 1)
-    w2 = font.width(second, size) + sp * (len(second) - 1)
-    x = (left + right) / 2 - (w1 + gap + w2) / 2
-    d1 = font.path(first, size, x, baseline, spacing=sp)
-    d2 = font.path(second, size, x + w1 + gap, baseline, spacing=sp)
+    (_, _, x1, _, sp), (_, _, x2, _, _) = _title_words(font, left, right, baseline, size, (first, second))
+    d1 = font.path(first, size, x1, baseline, spacing=sp)
+    d2 = font.path(second, size, x2, baseline, spacing=sp)
     # d2 opens with a relative move, which as a continuation of d1 moves
     # the second word's glow and extrusion off beside it. The main map keeps
     # its bytes (there they fall outside the picture); a new picture asks
@@ -197,7 +220,8 @@ def title(font, left, right, baseline, size, first="VARNO'S SOCCER", second="HIS
                    0, top, 0, baseline, user=True)
             + linear("goldTitle", [(0, "#fff4bf"), (0.5, "#f6cb4c"), (0.56, "#c98c12"), (1, "#ffe07a")],
                      0, top, 0, baseline, user=True))
-    extrude = "".join(f'<path d="{both}" transform="translate({0.9 * k:.2f} {1.1 * k:.2f})"/>'
+    dx, dy = TITLE_EXTRUSION
+    extrude = "".join(f'<path d="{both}" transform="translate({dx * k / 2:.2f} {dy * k / 2:.2f})"/>'
                       for k in (2, 1))
     body = (f'<path d="{both}" fill="none" stroke="#4da3ff" stroke-opacity="0.18" '
             f'stroke-width="6" stroke-linejoin="round"/>'
@@ -284,13 +308,26 @@ def close_mark(rect):
     return defs, body
 
 
+def _button_words(font, rect, text):
+    """The words' size and the middle of their baseline on a button."""
+    x, y, w, h = rect
+    size = min(h * 0.52, (w - h) / font.width(text, 1))
+    return size, x + w / 2, y + h / 2 + size * 0.36
+
+
+def button_words_box(font, rect, text):
+    """(left, top, width, height) of the words button() writes."""
+    size, x, y = _button_words(font, rect, text)
+    return font.box(text, size, x, y, "middle", 0.2)
+
+
 def button(font, rect, text, uid):
     """A pill-shaped golden-edged button with its words in the middle."""
     x, y, w, h = rect
     r = h / 2
     defs = linear(uid, [(0, "#21497e"), (0.5, "#0f2a52"), (1, "#081834")], 0, 0, 0, 1)
-    size = min(h * 0.52, (w - 2 * r) / font.width(text, 1))
-    d = font.path(text, size, x + w / 2, y + h / 2 + size * 0.36, "middle", 0.2)
+    size, wx, wy = _button_words(font, rect, text)
+    d = font.path(text, size, wx, wy, "middle", 0.2)
     body = (f'<rect x="{fmt(x + 0.6)}" y="{fmt(y + 0.9)}" width="{fmt(w)}" height="{fmt(h)}" '
             f'rx="{fmt(r)}" fill="#000" opacity="0.5"/>'
             f'<rect x="{fmt(x)}" y="{fmt(y)}" width="{fmt(w)}" height="{fmt(h)}" rx="{fmt(r)}" '
