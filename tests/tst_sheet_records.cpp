@@ -36,7 +36,24 @@ struct Decision {
     const char *follows; // "worldcup" or "results"
 };
 const std::vector<Decision> kDecisions = {
+    // The reports of the final (Wikinews, MLS, SB Nation) give 116'.
+    {"2010 ESPAÑA-HOLANDA: minute of goal 1", "results"},
+    // The reports of the final (Fox Sports, The Daily Texan, Malta Today) give 113'.
+    {"2014 ALEMANIA-ARGENTINA: minute of goal 1", "results"},
+    // The match record of 2018 marks no penalty; these three were (Gazzetta di
+    // Parma and Sputnik for Griezmann's, the Daily Mail for Dzyuba's, Newsday
+    // and NBC Sports for Kane's).
+    {"2018 FRANCIA-ARGENTINA: scorers of FRANCIA", "results"},
+    {"2018 RUSIA-ESPAÑA: scorers of RUSIA", "results"},
+    {"2018 INGLATERRA-COLOMBIA: scorers of INGLATERRA", "results"},
+    // The reports of the final (Kenyan Post, news9live) give Messi's second
+    // goal at 108'.
+    {"2022 ARGENTINA-FRANCIA: minute of goal 5", "worldcup"},
 };
+
+// The decisions the judge goes by: kDecisions, but for a test that shows
+// what an undecided fact does.
+const std::vector<Decision> *gDecisions = &kDecisions;
 
 // Names a sheet gives a player that a record does not spell: a first name
 // or a nickname, by the sheet's name and the record's whole name (compared
@@ -91,7 +108,7 @@ struct Judge {
         const QString at = QStringLiteral("%1:%2: %3: ").arg(file).arg(f.line).arg(f.what);
         if (f.worldcup && f.results && *f.worldcup != *f.results) {
             const char *follows = nullptr;
-            for (const Decision &d : kDecisions)
+            for (const Decision &d : *gDecisions)
                 if (key == QString::fromUtf8(d.fact))
                     follows = d.follows;
             const QString both = QStringLiteral("%1 has \"%2\", %3 \"%4\"")
@@ -247,7 +264,8 @@ QString kicksWritten(const std::vector<std::pair<QString, bool>> &kicks)
     return out.join(QStringLiteral(", "));
 }
 
-// A final's goal: "Zidane (Fra) 7'".
+// A final's goal: "Zidane (Fra) 7'", or an own goal "Mandžukić (gol en
+// contra) (Fra) 18'", its name keeping the remark.
 struct FinalGoal {
     QString name, side, minute;
 };
@@ -454,7 +472,7 @@ void judgeFinalGoals(const Judge &judge, const SheetRecord &r, const ScoreLine &
             const QString side = records::initialsOf(f[i].match->side[g.side]);
             QStringList known;
             if (n < sheet.size())
-                known << sheet[n].name;
+                known << QString(sheet[n].name).remove(QStringLiteral(" (gol en contra)"));
             if (i == 1 && n < worldcupGoals.size())
                 known << nameFor(worldcupGoals[n].player, {});
             const QString name = nameFor(g.player, known);
@@ -462,7 +480,9 @@ void judgeFinalGoals(const Judge &judge, const SheetRecord &r, const ScoreLine &
             // The results record's 90 for "90+3'" is the same goal's minute.
             if (i == 1 && n < worldcupGoals.size() && worldcupGoals[n].minute == g.minute && worldcupGoals[n].added)
                 minute = QStringLiteral("%1+%2'").arg(g.minute).arg(worldcupGoals[n].added);
-            record.push_back({name, side, minute});
+            // An own goal is written under its scorer's name, for the side it
+            // counts for: "Mandžukić (gol en contra) (Fra) 18'".
+            record.push_back({g.ownGoal ? name + QStringLiteral(" (gol en contra)") : name, side, minute});
             inRegularTime += g.minute <= 90;
         }
         if (i == 0)
@@ -663,6 +683,8 @@ private slots:
     void plantedFaults();
     void disagreementsAreListed_data();
     void disagreementsAreListed();
+    void decisionsAreFollowed_data();
+    void decisionsAreFollowed();
     void namesFold_data();
     void namesFold();
 };
@@ -767,6 +789,29 @@ void SheetRecords::plantedFaults()
                                    .arg(where, found, f.faults.join(QLatin1Char('\n')))));
 }
 
+// The 2014 final's minute as decided: a sheet that follows the decision
+// passes, one that follows the other record or neither is a fault.
+void SheetRecords::decisionsAreFollowed_data()
+{
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("as decided") << "113'" << false;
+    QTest::newRow("as the other record") << "112'" << true;
+    QTest::newRow("as neither") << "114'" << true;
+}
+
+void SheetRecords::decisionsAreFollowed()
+{
+    QFETCH(QString, minute);
+    QFETCH(bool, fault);
+    const Findings f = checkFixture(QString::fromUtf8(kDisputedFinal).replace(QStringLiteral("113'"), minute), 2014);
+    QVERIFY(f.disagreements.isEmpty());
+    QCOMPARE(f.faults.size(), fault ? 1 : 0);
+    if (fault)
+        QVERIFY2(f.faults.first().contains(QStringLiteral("the decision follows results.csv")),
+                 qPrintable(f.faults.first()));
+}
+
 void SheetRecords::disagreementsAreListed_data()
 {
     QTest::addColumn<QString>("minute");
@@ -776,13 +821,17 @@ void SheetRecords::disagreementsAreListed_data()
     QTest::newRow("as neither") << "114'" << true;
 }
 
-// A fact the records give two ways is listed with both, whichever the sheet
-// follows; a sheet that follows neither is a fault besides.
+// A fact the records give two ways, undecided, is listed with both,
+// whichever the sheet follows; a sheet that follows neither is a fault
+// besides.
 void SheetRecords::disagreementsAreListed()
 {
     QFETCH(QString, minute);
     QFETCH(bool, fault);
+    const std::vector<Decision> none;
+    gDecisions = &none;
     const Findings f = checkFixture(QString::fromUtf8(kDisputedFinal).replace(QStringLiteral("113'"), minute), 2014);
+    gDecisions = &kDecisions;
     QCOMPARE(f.disagreements.size(), 1);
     const QString &listed = f.disagreements.first();
     QVERIFY2(listed.startsWith(QStringLiteral("2014 ALEMANIA-ARGENTINA: minute of goal 1 -- worldcup/2014.txt:"))
