@@ -139,6 +139,19 @@ T *child(QWidget *window, const QString &name)
     return window ? window->findChild<T *>(name) : nullptr;
 }
 
+// An edition's flag: on the main window's ring, or on the later hosts'
+// window, opened (and drawn) before any timing.
+QWidget *flagOf(QWidget *home, int edition)
+{
+    const QString name = QStringLiteral("Label3(%1)").arg(edition - 1);
+    if (QWidget *flag = child(home, name))
+        return flag;
+    QWidget *later = windows::load(QStringLiteral("frmSedes"));
+    windows::showInFront(later);
+    QTest::qWaitForWindowExposed(later);
+    return child(later, name);
+}
+
 // Destroys a window without its close handling, so that a partner window
 // (the tournaments menu of a history table) stays open.
 void destroyWindow(const QString &name)
@@ -192,6 +205,7 @@ private slots:
     void firstRoundButton_data();
     void firstRoundButton();
     void trophyToSummary();
+    void buttonToLaterHosts();
     void globeToMenu();
     void menuToHistory_data();
     void menuToHistory();
@@ -271,7 +285,7 @@ void BenchZavevu::flagToBracket_data() { addEditionRows(); }
 void BenchZavevu::flagToBracket()
 {
     QFETCH(int, edition);
-    QWidget *flag = child(home(), QStringLiteral("Label3(%1)").arg(edition - 1));
+    QWidget *flag = flagOf(home(), edition);
     qint64 ns = 0;
     QBENCHMARK_ONCE { ns = clickToFrame(flag, QLatin1String(bracketWindowFor(edition))); }
     record(ns);
@@ -295,7 +309,7 @@ void BenchZavevu::flagRefillsBracket()
     const bool odd = turn() % 2;
     openEditionBracket(odd ? other : edition);
     const int next = odd ? edition : other;
-    QWidget *flag = child(home(), QStringLiteral("Label3(%1)").arg(next - 1));
+    QWidget *flag = flagOf(home(), next);
     qint64 ns = 0;
     QBENCHMARK_ONCE { ns = clickToFrame(flag, QLatin1String(bracketWindowFor(next))); }
     record(ns);
@@ -356,6 +370,14 @@ void BenchZavevu::trophyToSummary()
 {
     qint64 ns = 0;
     QBENCHMARK_ONCE { ns = clickToFrame(child(home(), QStringLiteral("Label4")), QStringLiteral("frmFIFA")); }
+    record(ns);
+}
+
+// The main window's "2010 - 2026" to the later hosts' window.
+void BenchZavevu::buttonToLaterHosts()
+{
+    qint64 ns = 0;
+    QBENCHMARK_ONCE { ns = clickToFrame(child(home(), QStringLiteral("imgSedes")), QStringLiteral("frmSedes")); }
     record(ns);
 }
 
@@ -466,7 +488,7 @@ void BenchZavevu::renderPicture()
 void BenchZavevu::bareWindow_data()
 {
     QTest::addColumn<QString>("window");
-    for (const char *name : {"frmFinales", "frmPartido", "frmMundial", "frmFIFA", "frmTorneos", "frmLigas", "frmBuscar"})
+    for (const char *name : {"frmFinales", "frmPartido", "frmMundial", "frmFIFA", "frmSedes", "frmTorneos", "frmLigas", "frmBuscar"})
         QTest::addRow("%s", name) << QString::fromLatin1(name);
 }
 

@@ -38,7 +38,7 @@ run() { ZAVEVU_BENCH_SAMPLES=$1 "$bench" "${@:2}" >"$1.log" 2>&1 || { cat "$1.lo
 
 load_before=$(cut -d' ' -f1 /proc/loadavg)
 openings=(flagToBracket flagRefillsBracket ballToSheet ballRefillsSheet firstRoundButton
-          trophyToSummary globeToMenu menuToHistory menuRefillsHistory lensToSearch)
+          trophyToSummary buttonToLaterHosts globeToMenu menuToHistory menuRefillsHistory lensToSearch)
 run "$samples/openings.tsv" -median "$runs" "${openings[@]}"
 run "$samples/search.tsv" -median "$runs" searchIndexAgain searchQuery searchTyping
 run "$samples/sheets.tsv" composeAllSheets
@@ -46,10 +46,10 @@ run "$samples/pictures.tsv" -median 10 renderPicture
 
 # The first opening of each kind in a fresh process, after start-up.
 firsts=(flagToBracket:1930 flagToBracket:1986 ballToSheet:1986 firstRoundButton:1986
-        trophyToSummary globeToMenu menuToHistory:Label1 lensToSearch searchIndexFirst)
+        trophyToSummary buttonToLaterHosts globeToMenu menuToHistory:Label1 lensToSearch searchIndexFirst)
 # The same windows bare: the floor under each first opening.
 bares=(bareWindow:frmFinales bareWindow:frmPartido bareWindow:frmMundial bareWindow:frmFIFA
-       bareWindow:frmTorneos bareWindow:frmLigas bareWindow:frmBuscar)
+       bareWindow:frmSedes bareWindow:frmTorneos bareWindow:frmLigas bareWindow:frmBuscar)
 first_openings() {
   local out=$1 row rows=("${firsts[@]}")
   [ "${2:-}" = with-floor ] && rows+=("${bares[@]}")

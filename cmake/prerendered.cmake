@@ -12,6 +12,11 @@
 #             Image1 and Image2 (ui/bracket/layouts), 1x and 2x
 #   icon:2    the globe of the champion button, 37 x 31
 #   lens      the main window's search (imgBuscar), 24 x 24 at 1x and 2x
+#   sedes-button  the main window's way to the later World Cups (imgSedes),
+#             105 x 23 at 1x and 2x, as the lens
+#   sedes     the later hosts' window's map (frmSedes' Image1), 420 x 240
+#             at 1x and 2x: drawn from its SVG it took that window's first
+#             frame some 50 ms at 1x and 200 ms at 2x
 # A size written "WxH and 2x" is drawn at that size and at twice each side:
 # the 1x size is the one the windows give, the 2x follows.
 # The main window itself, map and captions, is one picture per common ratio
@@ -32,6 +37,7 @@ function(zavevu_add_prerendered target)
   foreach(entry
       "start|icon:1|icons/ball.svg|16x16;24x24;32x32;48x48;64x64"
       "start|lens|icons/lens.svg|24x24"
+      "start|sedes-button|map/sedes-button.svg|105x23"
       "later|bitmap:1930|posters/1930.svg|81x79 and 2x"
       "later|bitmap:1934|posters/1934.svg|79x71 and 2x"
       "later|bitmap:1938|posters/1938.svg|79x71 and 2x"
@@ -72,7 +78,9 @@ function(zavevu_add_prerendered target)
       "later|bitmap:94|mascots/94.svg|65x59 and 2x"
       "later|bitmap:98|mascots/98.svg|65x59 and 2x"
       "later|icon:2|icons/globe.svg|37x31 and 2x"
-      "later|lens|icons/lens.svg|48x48")
+      "later|lens|icons/lens.svg|48x48"
+      "later|sedes-button|map/sedes-button.svg|210x46"
+      "later|sedes|map/sedes.svg|420x240 and 2x")
     string(REPLACE "|" ";" fields "${entry}")
     list(GET fields 0 group)
     list(GET fields 1 id)

@@ -16,9 +16,10 @@ function(zavevu_add_resources target)
   if(texts)
     qt_add_resources(${target} zavevu_texts PREFIX "/" BASE ${root} FILES ${texts})
   endif()
-  # The main window's controls, read as it is made at start-up: a resource
-  # of their own, a few kilobytes kept apart from the texts no start-up
-  # reads, and uncompressed, so that reading them costs a copy.
+  # The main window's controls, read as it is made at start-up (with the
+  # later hosts' window's, which name the captions of the editions on it): a
+  # resource of their own, a few kilobytes kept apart from the texts no
+  # start-up reads, and uncompressed, so that reading them costs a copy.
   qt_add_resources(${target} zavevu_home_controls PREFIX "/" BASE ${root}
-    OPTIONS --no-compress FILES ui/front/homecontrols.txt)
+    OPTIONS --no-compress FILES ui/front/homecontrols.txt ui/front/sedescontrols.txt)
 endfunction()

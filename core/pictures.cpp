@@ -13,6 +13,8 @@ QString bitmap(int number) { return QStringLiteral("bitmap:%1").arg(number); }
 QString icon(int number) { return QStringLiteral("icon:%1").arg(number); }
 QString map() { return QStringLiteral("map"); }
 QString lens() { return QStringLiteral("lens"); }
+QString sedes() { return QStringLiteral("sedes"); }
+QString sedesButton() { return QStringLiteral("sedes-button"); }
 QString empty() { return {}; }
 
 QString sourcePath(const QString &id)
@@ -20,6 +22,8 @@ QString sourcePath(const QString &id)
     QString path;
     if (id == QLatin1String("map")) {
         path = QStringLiteral(":/resources/map/map.svg");
+    } else if (id == QLatin1String("sedes") || id == QLatin1String("sedes-button")) {
+        path = QStringLiteral(":/resources/map/%1.svg").arg(id);
     } else if (id == QLatin1String("icon:1")) {
         path = QStringLiteral(":/resources/icons/ball.svg");
     } else if (id == QLatin1String("icon:2")) {

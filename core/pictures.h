@@ -6,13 +6,16 @@
 // The program's pictures, all compiled in and known by an id:
 // "bitmap:N" (posters N = year, mascots N = year modulo 100), "icon:1" (the
 // ball), "icon:2" (the globe), "map", "lens" (the search on the main
-// window), and "" for the empty picture.
+// window), "sedes" (the later hosts' window's map), "sedes-button" (the
+// main window's way to it), and "" for the empty picture.
 namespace zavevu::pictures {
 
 QString bitmap(int number);
 QString icon(int number);
 QString map();
 QString lens();
+QString sedes();
+QString sedesButton();
 QString empty();
 
 // The resource path of the picture's vector source, or empty when the id

@@ -225,7 +225,8 @@ inline QString kicksWritten(const std::vector<std::pair<QString, bool>> &kicks)
     return out.join(QStringLiteral(", "));
 }
 
-// A final's goal: "Zidane (Fra) 7'".
+// A final's goal: "Zidane (Fra) 7'", or an own goal "Mandžukić (gol en
+// contra) (Fra) 18'", its name keeping the remark.
 struct FinalGoal {
     QString name, side, minute;
 };
@@ -432,7 +433,7 @@ inline void judgeFinalGoals(const Judge &judge, const SheetRecord &r, const Scor
             const QString side = records::initialsOf(f[i].match->side[g.side]);
             QStringList known;
             if (n < sheet.size())
-                known << sheet[n].name;
+                known << QString(sheet[n].name).remove(QStringLiteral(" (gol en contra)"));
             if (i == 1 && n < worldcupGoals.size())
                 known << nameFor(worldcupGoals[n].player, {});
             const QString name = nameFor(g.player, known);
@@ -440,7 +441,9 @@ inline void judgeFinalGoals(const Judge &judge, const SheetRecord &r, const Scor
             // The results record's 90 for "90+3'" is the same goal's minute.
             if (i == 1 && n < worldcupGoals.size() && worldcupGoals[n].minute == g.minute && worldcupGoals[n].added)
                 minute = QStringLiteral("%1+%2'").arg(g.minute).arg(worldcupGoals[n].added);
-            record.push_back({name, side, minute});
+            // An own goal is written under its scorer's name, for the side it
+            // counts for: "Mandžukić (gol en contra) (Fra) 18'".
+            record.push_back({g.ownGoal ? name + QStringLiteral(" (gol en contra)") : name, side, minute});
             inRegularTime += g.minute <= 90;
         }
         if (i == 0)

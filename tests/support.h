@@ -83,10 +83,11 @@ inline QWidget *openEdition(int edition)
 }
 
 // The windows a user reaches from the main window, for openWindow.
-constexpr int kHome = 0, kSummary = -1, kTournaments = -2;
+constexpr int kHome = 0, kSummary = -1, kTournaments = -2, kSedes = -3;
 
-// Opens a window as a user would reach it: kHome, kSummary, kTournaments or
-// the bracket window of an edition.
+// Opens a window as a user would reach it: kHome, kSummary, kTournaments,
+// kSedes (the later hosts, from the main window's button) or the bracket
+// window of an edition.
 inline QWidget *openWindow(int which)
 {
     zavevu::registerWindows();
@@ -96,6 +97,9 @@ inline QWidget *openWindow(int which)
     } else if (which == kSummary) {
         w = zavevu::windows::load(QStringLiteral("frmFIFA"));
         zavevu::windows::showInFront(w);
+    } else if (which == kSedes) {
+        QMetaObject::invokeMethod(control(zavevu::start(), QStringLiteral("imgSedes")), "clicked");
+        w = window(QStringLiteral("frmSedes"));
     } else if (which == kTournaments) {
         zavevu::openTournamentsMenu();
         w = window(QStringLiteral("frmTorneos"));
@@ -104,6 +108,16 @@ inline QWidget *openWindow(int which)
     }
     QApplication::processEvents();
     return w;
+}
+
+// The window that shows an edition's flag, Label3(edition - 1): the main
+// window, or for the editions its ring has no room for, the later hosts'
+// window, opened from it.
+inline QWidget *flagWindowOf(int edition)
+{
+    QWidget *home = openWindow(kHome);
+    const QString flag = QStringLiteral("Label3(%1)").arg(edition - 1);
+    return home->findChild<QWidget *>(flag, Qt::FindDirectChildrenOnly) ? home : openWindow(kSedes);
 }
 
 // Whether a click on the control does something.

@@ -10,8 +10,8 @@
 #include "content/tournaments/list.h"
 #include "core/version.h"
 #include "core/editions.h"
-#include "ui/front/summarywindow.h"
 #include "core/widgets/readonlytextview.h"
+#include "ui/front/summarywindow.h"
 #include "ui/bracket/layout.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
@@ -188,7 +188,11 @@ void Accessibility::decorationStaysOutOfTheWay()
     const QStringList shown = objectNames(descendants(home));
     QCOMPARE(shown.filter(QStringLiteral("Label5(")), QStringList());
     QVERIFY(!shown.contains(QStringLiteral("Image1")));
-    QCOMPARE(shown.filter(QStringLiteral("Label3(")).size(), kEditionCount);
+    // Every flag is shown, on the main window or the later hosts'.
+    QAccessibleInterface *sedes = iface(openWindow(kSedes));
+    QCOMPARE(shown.filter(QStringLiteral("Label3(")).size()
+                 + objectNames(descendants(sedes)).filter(QStringLiteral("Label3(")).size(),
+             kEditionCount);
     for (int i = 0; i < home->childCount(); ++i) {
         QCOMPARE(home->child(i)->parent(), home);
         QCOMPARE(home->indexOfChild(home->child(i)), i);
@@ -217,6 +221,7 @@ void Accessibility::windowsAreFramesNamedByTitle_data()
 
     QTest::newRow("main window") << 0 << "" << -1 << "frmHome" << "VARNO'S SOCCER";
     QTest::newRow("summary table") << 0 << "frmFIFA" << -1 << "frmFIFA" << "MUNDIALES DE ZAVEVU";
+    QTest::newRow("later hosts") << 0 << "frmSedes" << -1 << "frmSedes" << "MUNDIALES 2010 - 2026";
     QTest::newRow("bracket") << 13 << "" << -1 << "frmFinales" << "MUNDIAL MEXICO - 1986";
     QTest::newRow("sheet") << 13 << "" << 14 << "frmPartido" << "MUNDIAL DE ZAVEVU MEXICO 1986";
     QTest::newRow("sheet without a title") << 0 << "" << 3 << "frmPartido" << "Ficha del partido";
@@ -242,6 +247,8 @@ void Accessibility::windowsAreFramesNamedByTitle()
     }
     if (opens == QLatin1String("frmFIFA"))
         openWindow(kSummary);
+    else if (opens == QLatin1String("frmSedes"))
+        openWindow(kSedes);
     else if (opens == QLatin1String("first round"))
         openFirstRound();
     else if (opens == QLatin1String("tournaments"))

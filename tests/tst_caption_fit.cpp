@@ -30,7 +30,7 @@ using namespace zavevu;
 namespace {
 
 // How the test reaches a window: what it opens, and for which edition.
-enum class Opening { Home, Summary, Bracket, FirstRound, Sheet, Menu, History };
+enum class Opening { Home, Summary, Sedes, Bracket, FirstRound, Sheet, Menu, History };
 
 QWidget *open(Opening opening, int edition)
 {
@@ -42,6 +42,11 @@ QWidget *open(Opening opening, int edition)
         QWidget *summary = windows::load(QStringLiteral("frmFIFA"));
         windows::showInFront(summary);
         return summary;
+    }
+    case Opening::Sedes: {
+        QWidget *sedes = windows::load(QStringLiteral("frmSedes"));
+        windows::showInFront(sedes);
+        return sedes;
     }
     case Opening::Bracket: return openEdition(edition);
     case Opening::FirstRound: openFirstRound(); return window(QStringLiteral("frmMundial"));
@@ -221,6 +226,7 @@ void CaptionFit::everyCaptionFits_data()
     QTest::addColumn<int>("edition");
     QTest::newRow("frmHome") << Opening::Home << 0;
     QTest::newRow("frmFIFA") << Opening::Summary << 0;
+    QTest::newRow("frmSedes") << Opening::Sedes << 0;
     for (const Edition &e : editions())
         QTest::addRow("%s %d", e.bracketWindow, e.year) << Opening::Bracket << e.number;
     for (const Edition &e : editions())

@@ -1,7 +1,9 @@
 // The main window as a user meets it: what lies where, what a click reaches
-// through the stacking order, the about box and the web link.
+// through the stacking order, the about box and the web link; and the later
+// hosts' window it opens, built from a table as it is.
 #include "support.h"
 
+#include "core/editions.h"
 #include "core/version.h"
 #include "core/twips.h"
 #include "core/widgets/keyboardfocus.h"
@@ -12,6 +14,7 @@
 #include "ui/start.h"
 
 #include <QDesktopServices>
+#include <QPointer>
 #include <QStyleHints>
 #include <QUrl>
 
@@ -37,10 +40,18 @@ private slots:
     void opensWithItsFirstControlFocused();
     void placedWhollyOnScreen_data();
     void placedWhollyOnScreen();
+    void controlsInStackingOrder_data();
     void controlsInStackingOrder();
     void tableReads();
     void unreadableTable_data();
     void unreadableTable();
+    void twoTablesTogether_data();
+    void twoTablesTogether();
+    void laterHostsButtonLiesOverNoDesignedControl();
+    void laterHostsButtonOpensTheWindowOnce();
+    void laterFlagOpensItsEdition_data();
+    void laterFlagOpensItsEdition();
+    void laterHostsCloseMarkClosesOnlyThatWindow();
     void captionsAndFonts();
     void clickReachesTheRightControl_data();
     void clickReachesTheRightControl();
@@ -139,20 +150,30 @@ void HomeWindow::placedWhollyOnScreen()
 
 // The window is its table: its controls lie in the table's order, top
 // first, each where its row puts it (a caption from its row's left and top).
+void HomeWindow::controlsInStackingOrder_data()
+{
+    QTest::addColumn<bool>("later"); // the later hosts' window, else the main one
+    QTest::newRow("frmHome") << false;
+    QTest::newRow("frmSedes") << true;
+}
+
 void HomeWindow::controlsInStackingOrder()
 {
-    const std::vector<HomeControl> &controls = homeControls();
+    QFETCH(bool, later);
+    const std::vector<HomeControl> &controls = later ? sedesControls() : homeControls();
+    QWidget *const window = later ? openWindow(kSedes) : m_home;
+    QVERIFY(window);
     QStringList topFirst;
     for (const HomeControl &c : controls)
         topFirst << (c.element < 0 ? c.name : QStringLiteral("%1(%2)").arg(c.name).arg(c.element));
     QStringList actual;
-    const QObjectList children = m_home->children();
+    const QObjectList children = window->children();
     for (auto it = children.crbegin(); it != children.crend(); ++it)
         if (qobject_cast<QWidget *>(*it))
             actual << (*it)->objectName();
     QCOMPARE(actual, topFirst);
     for (const HomeControl &c : controls) {
-        const QWidget *w = control(m_home, topFirst[&c - controls.data()]);
+        const QWidget *w = control(window, topFirst[&c - controls.data()]);
         if (c.kind == HomeControl::Kind::Caption)
             QCOMPARE(w->pos(), twipsPoint(c.rect.left, c.rect.top));
         else
@@ -224,6 +245,145 @@ void HomeWindow::unreadableTable()
     }
     QCOMPARE(table.findings.size(), 1);
     QVERIFY2(table.findings[0].startsWith(finding), qPrintable(table.findings[0]));
+}
+
+// The editions are shared out between the two windows: each has its one
+// hotspot and caption on one of them, and each window has what it is built
+// around. A main window of editions 1 and 2 and a later hosts' window of
+// edition 3, around each fault.
+void HomeWindow::twoTablesTogether_data()
+{
+    QTest::addColumn<QString>("home");
+    QTest::addColumn<QString>("later");
+    QTest::addColumn<QString>("finding");
+    const QString home = QStringLiteral("Label3(1)  hotspot  4860  990 2085 495\n"
+                                        "Label3(0)  hotspot  3660  630 1275 855\n"
+                                        "Label5(2)  caption  5535 1080 1095 195  2 ITALIA 1934\n"
+                                        "Label5(1)  caption  3720  720 1335 195  1 URUGUAY 1930\n"
+                                        "Label8     version  3390 1650 1935  270\n"
+                                        "lblWWW     web      3300 4440 2445  210\n"
+                                        "Label4     trophy   3420 2190 2145 2145\n"
+                                        "Label2     globe       0    0  645  495\n"
+                                        "Label1     close    8160    0  435  345\n"
+                                        "Image1     map        30  -30 8625 5805\n");
+    const QString later = QStringLiteral("Label1      close   5880    0  420  345\n"
+                                         "Label3(2)   hotspot   75  600 1950 1350\n"
+                                         "Label5(3)   caption  300 1680 1515  195  3 FRANCIA 1938\n"
+                                         "Image1      map        0    0 6300 3600\n");
+    const QString files = QStringLiteral("h.txt and s.txt");
+    QTest::newRow("sound") << home << later << QString();
+    QTest::newRow("an edition on neither") << home << QString(later).remove(QStringLiteral("Label3(2)   hotspot   75  600 1950 1350\n"))
+                                           << files + ": edition 3 has 0 hotspots (Label3(2)); it needs one";
+    QTest::newRow("an edition's caption on both") << home << later + "Label5(1)  caption 0 0 10 10  1 MONTEVIDEO 1930\n"
+                                                  << files + ": edition 1 has 2 captions; it needs one";
+    QTest::newRow("an edition's hotspot on both") << home + "Label3(2)  hotspot 0 0 10 10\n" << later
+                                                  << files + ": edition 3 has 2 hotspots (Label3(2)); it needs one";
+    QTest::newRow("later window without its close mark")
+        << home << QString(later).remove(QStringLiteral("Label1      close   5880    0  420  345\n"))
+        << "s.txt: 0 \"close\" rows; the window needs one";
+    QTest::newRow("later window's flag beyond the catalogue") << home << later + "Label3(3)  hotspot 0 0 10 10\n"
+                                                              << "s.txt:5: Label3 is for edition 4; the catalogue has 3";
+}
+
+void HomeWindow::twoTablesTogether()
+{
+    QFETCH(QString, home);
+    QFETCH(QString, later);
+    QFETCH(QString, finding);
+    const QStringList findings = twoTableFindings(home, QStringLiteral("h.txt"), later, QStringLiteral("s.txt"), 3);
+    if (finding.isEmpty()) {
+        QVERIFY2(findings.isEmpty(), qPrintable(findings.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(findings, QStringList{finding});
+}
+
+// The way to the later World Cups lies on the bare map: over none of the
+// design's controls, inside the picture, so that everything the design
+// has stays where it was and reacts as it did.
+void HomeWindow::laterHostsButtonLiesOverNoDesignedControl()
+{
+    QWidget *button = control(m_home, "imgSedes");
+    QVERIFY(button);
+    const QRect at(button->mapTo(m_home, QPoint(0, 0)), button->size());
+    for (const HomeControl &c : homeControls()) {
+        if (c.kind == HomeControl::Kind::Map)
+            QVERIFY(c.rect.toPixels().contains(at));
+        else
+            QVERIFY2(!c.rect.toPixels().intersects(at), qPrintable(c.name));
+    }
+    QCOMPARE(at, twipsRect(7005, 990, 1575, 345));
+    QCOMPARE(button->property("picture").toString(), QStringLiteral("sedes-button"));
+    QVERIFY(button->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(button->accessibleName(), QStringLiteral("MUNDIALES 2010 - 2026"));
+}
+
+// As the trophy opens the summary table: a second click only brings the
+// open window forward, where it was moved to.
+void HomeWindow::laterHostsButtonOpensTheWindowOnce()
+{
+    click(control(m_home, "imgSedes"));
+    QWidget *later = window("frmSedes");
+    QVERIFY(later && later->isVisible());
+    QVERIFY(later->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(later->palette().color(QPalette::Window), QColor(Qt::black));
+    QCOMPARE(later->size(), twipsSize(6300, 3600));
+    later->move(40, 50);
+    click(control(m_home, "imgSedes"));
+    QCOMPARE(window("frmSedes"), later);
+    QCOMPARE(later->pos(), QPoint(40, 50));
+    QCOMPARE(openWindowsNamed("frmSedes").size(), 1);
+    QCOMPARE(int(Module1::MundialActual), 0); // the window chooses no edition
+}
+
+// Every edition the ring has no room for is one click from the later
+// hosts' window, by its flag or by its caption under the flag's hotspot.
+void HomeWindow::laterFlagOpensItsEdition_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<bool>("onCaption");
+    int later = 0;
+    for (const HomeControl &c : sedesControls())
+        if (c.kind == HomeControl::Kind::Hotspot) {
+            const Edition *e = edition(c.serves());
+            QVERIFY(e);
+            QTest::addRow("%d flag", int(e->year)) << e->number << false;
+            QTest::addRow("%d caption", int(e->year)) << e->number << true;
+            ++later;
+        }
+    QVERIFY(later > 0);
+}
+
+void HomeWindow::laterFlagOpensItsEdition()
+{
+    QFETCH(int, edition);
+    QFETCH(bool, onCaption);
+    QWidget *later = openWindow(kSedes);
+    QVERIFY(later);
+    const QString flag = QStringLiteral("Label3(%1)").arg(edition - 1);
+    QWidget *target = control(later, flag);
+    if (onCaption) {
+        target = nullptr;
+        for (QLabel *label : later->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+            if (label->objectName().startsWith(QLatin1String("Label5(")) && label->text() == homeCaption(edition))
+                target = label;
+    }
+    QVERIFY(target);
+    click(target);
+    QCOMPARE(int(Module1::MundialActual), edition);
+    QWidget *bracket = window(QLatin1String(zavevu::edition(edition)->bracketWindow));
+    QVERIFY(bracket && bracket->isVisible());
+    QVERIFY(window("frmSedes")); // it stays open beside the bracket
+}
+
+void HomeWindow::laterHostsCloseMarkClosesOnlyThatWindow()
+{
+    QPointer<QWidget> later = openWindow(kSedes);
+    QVERIFY(later);
+    click(control(later, "Label1"));
+    QTRY_VERIFY(!later);
+    QVERIFY(m_home->isVisible());
+    QCOMPARE(m_quits, 0);
 }
 
 void HomeWindow::captionsAndFonts()

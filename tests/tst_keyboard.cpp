@@ -8,6 +8,8 @@
 #include "ui/front/summarywindow.h"
 #include "core/widgets/clicklabel.h"
 #include "core/widgets/picturebox.h"
+#include "ui/front/homecontrols.h"
+#include "ui/front/summarywindow.h"
 #include "ui/sheets/matchsheetwindow.h"
 #include "ui/start.h"
 #include "ui/tournaments/historywindow.h"
@@ -16,7 +18,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QImage>
+#include <QPointer>
 #include <QtMath>
+#include <algorithm>
 
 using namespace testing;
 using namespace zavevu;
@@ -50,6 +54,15 @@ bool tabTo(QWidget *window, QWidget *target)
 QStringList turnedTo(const QStringList &list, qsizetype first)
 {
     return list.mid(first) + list.mid(0, first);
+}
+
+// The flags of the main window's ring; the editions after them are on the
+// later hosts' window.
+int ringFlags()
+{
+    const std::vector<HomeControl> &controls = homeControls();
+    return int(std::count_if(controls.begin(), controls.end(),
+                             [](const HomeControl &c) { return c.kind == HomeControl::Kind::Hotspot; }));
 }
 
 QString spokenName(QWidget *w)
@@ -92,6 +105,7 @@ private slots:
     void bracketTabOrder();
     void homeTabFollowsTheRingOfFlags();
     void summaryTabReadsRowByRow();
+    void sedesTabGoesRoundItsFlagsInEditionOrder();
     void menuTabReadsRowByRow();
     void keyDoesWhatAClickDoes_data();
     void keyDoesWhatAClickDoes();
@@ -164,15 +178,17 @@ void Keyboard::bracketTabOrder()
 void Keyboard::homeTabFollowsTheRingOfFlags()
 {
     QWidget *home = openWindow(kHome);
-    const QStringList order = range(QStringLiteral("Label3(%1)"), 0, kEditionCount - 1)
-                              + QStringList{"Label4", "lblWWW", "Label2", "Label6", "Label7", "Label1", "imgBuscar"};
+    // The ring's flags, then the way to the later World Cups after the last.
+    const int ring = ringFlags();
+    const QStringList order = range(QStringLiteral("Label3(%1)"), 0, ring - 1)
+                              + QStringList{"imgSedes", "Label4", "lblWWW", "Label2", "Label6", "Label7", "Label1", "imgBuscar"};
     QCOMPARE(nameOf(home->focusWidget()), order.first());
     QStringList visited{nameOf(home->focusWidget())};
     QList<QWidget *> flags{home->focusWidget()};
     for (qsizetype i = 1; i <= order.size(); ++i) {
         press(home, Qt::Key_Tab);
         visited << nameOf(home->focusWidget());
-        if (i < kEditionCount)
+        if (i < ring)
             flags << home->focusWidget();
     }
     QCOMPARE(visited, order + QStringList{order.first()});
@@ -221,6 +237,41 @@ void Keyboard::summaryTabReadsRowByRow()
 
 // The menu's captions stand in two columns; Tab reads them row by row, left
 // to right, and round to the first.
+// The later hosts' window opens on its first flag; Tab goes round the flags
+// in the order of their editions, then to the "X", and back round; Enter on
+// a flag opens its edition, Escape closes the window.
+void Keyboard::sedesTabGoesRoundItsFlagsInEditionOrder()
+{
+    QWidget *sedes = openWindow(kSedes);
+    QVERIFY(sedes);
+    QVERIFY(QTest::qWaitForWindowActive(sedes));
+    QStringList order;
+    for (const Edition &e : editions())
+        if (e.number > ringFlags())
+            order << QStringLiteral("Label3(%1)").arg(e.number - 1);
+    QVERIFY(!order.isEmpty());
+    order << QStringLiteral("Label1");
+    QCOMPARE(nameOf(sedes->focusWidget()), order.first());
+    QStringList visited;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        press(sedes, Qt::Key_Tab);
+        visited << nameOf(sedes->focusWidget());
+    }
+    QCOMPARE(visited, turnedTo(order, 1));
+    press(sedes, Qt::Key_Backtab);
+    QCOMPARE(nameOf(sedes->focusWidget()), order.last());
+    QVERIFY(tabTo(sedes, control(sedes, order[1])));
+    press(sedes, Qt::Key_Return);
+    QCOMPARE(int(Module1::MundialActual), order[1].mid(7).chopped(1).toInt() + 1);
+    QVERIFY(window(QStringLiteral("frmFinales")));
+    QPointer<QWidget> later = window(QStringLiteral("frmSedes"));
+    QVERIFY(later);
+    windows::showInFront(later);
+    QVERIFY(QTest::qWaitForWindowActive(later));
+    press(later, Qt::Key_Escape);
+    QTRY_VERIFY(!later);
+}
+
 void Keyboard::menuTabReadsRowByRow()
 {
     QWidget *menu = openWindow(kTournaments);
@@ -255,6 +306,8 @@ void Keyboard::keyDoesWhatAClickDoes_data()
     QTest::newRow("1986 flag, Return") << kHome << "Label3(12)" << ret << "frmFinales" << 13 << 0;
     QTest::newRow("trophy, Space") << kHome << "Label4" << space << "frmFIFA" << 0 << 0;
     QTest::newRow("globe, Return") << kHome << "Label2" << ret << "frmTorneos" << 0 << 0;
+    QTest::newRow("2010 - 2026, Return") << kHome << "imgSedes" << ret << "frmSedes" << 0 << 0;
+    QTest::newRow("2014 flag, Space") << kSedes << "Label3(19)" << space << "frmFinales" << 20 << 0;
     QTest::newRow("summary 1954 champion, Return") << kSummary << "Label1(41)" << ret << "frm545862" << 5 << 0;
     QTest::newRow("1986 final ball, Return") << 13 << "Image3(14)" << ret << "frmPartido" << 13 << 14;
     QTest::newRow("1986 ball 3, Space") << 13 << "Image3(3)" << space << "frmPartido" << 13 << 3;

@@ -258,8 +258,8 @@ static void closeByBox(QWidget *window)
 }
 
 // One cycle opens every window by the user's own clicks: each bracket window
-// for every one of its editions, with a sheet and the first round, the
-// summary table, the tournaments menu with each of its tables, the search
+// for every one of its editions (from the main window's flags or the later
+// hosts' window), with a sheet and the first round, the summary table, the tournaments menu with each of its tables, the search
 // with a sheet it finds; and closes
 // each one again by its close box or close label. The about box ends it, and
 // the program starts anew. After one cycle every picture and text the
@@ -278,7 +278,15 @@ void MonkeyTest::cycleOnce(int cycle)
         for (const Edition &e : editions()) {
             if (QLatin1String(e.bracketWindow) != QLatin1String(name))
                 continue;
-            press(control(home, QStringLiteral("Label3(%1)").arg(e.number - 1)));
+            // The flags the ring has no room for are on the later hosts' window.
+            const QString flag = QStringLiteral("Label3(%1)").arg(e.number - 1);
+            QWidget *flags = home;
+            if (!control(home, flag)) {
+                press(control(home, "imgSedes"));
+                flags = openWindow("frmSedes");
+                QVERIFY(flags);
+            }
+            press(control(flags, flag));
             QWidget *bracket = openWindow(name);
             QVERIFY2(bracket, name);
             press(control(bracket, QStringLiteral("Image1")));
@@ -295,6 +303,10 @@ void MonkeyTest::cycleOnce(int cycle)
             closeByBox(bracket);
         }
     }
+
+    if (QWidget *later = openWindow("frmSedes"))
+        press(control(later, "Label1"));
+    QVERIFY(!openWindow("frmSedes"));
 
     press(control(home, "Label2"));
     QWidget *menu = openWindow("frmTorneos");

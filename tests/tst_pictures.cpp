@@ -1,6 +1,7 @@
 // The pictures: every number the program asks for exists and draws
-// something, at 1x and 2x; and the map has each edition's flag where a click
-// on that flag lands, on the flag's own hotspot.
+// something, at 1x and 2x; and the maps (the main window's and the later
+// hosts') have each edition's flag where a click on that flag lands, on the
+// flag's own hotspot.
 #include "support.h"
 
 #include "core/editions.h"
@@ -64,6 +65,8 @@ void Pictures::everyPictureDraws_data()
     QTest::newRow("globe icon") << pictures::icon(2) << QSize(37, 31);
     QTest::newRow("lens") << pictures::lens() << QSize(24, 24);
     QTest::newRow("map") << pictures::map() << QSize(575, 387);
+    QTest::newRow("later hosts' map") << pictures::sedes() << QSize(420, 240);
+    QTest::newRow("later hosts' button") << pictures::sedesButton() << QSize(105, 23);
 }
 
 static int paintedPixels(const QImage &img)
@@ -115,7 +118,7 @@ void Pictures::sameDeviceSizeAtTwoRatios()
     QCOMPARE(ball.deviceIndependentSize(), QSizeF(24, 24));
 }
 
-enum Colour { Red, Green, Blue, LightBlue, Yellow, White, Black };
+enum Colour { Red, Green, Blue, LightBlue, Yellow, White, Black, Maroon };
 
 static bool isColour(QRgb rgb, Colour c)
 {
@@ -129,6 +132,7 @@ static bool isColour(QRgb rgb, Colour c)
     case Yellow: return s > 110 && v > 150 && h >= 38 && h <= 65;
     case White: return s < 40 && v > 200;
     case Black: return v < 50;
+    case Maroon: return s > 110 && v > 60 && v < 190 && h >= 320 && h < 345;
     }
     return false;
 }
@@ -158,6 +162,10 @@ void Pictures::flagsLieUnderTheirHotspots_data()
         {1998, {Blue, White, Red}},   // France
         {2002, {White, Red, Blue}},   // Korea and Japan
         {2006, {Black, Red, Yellow}}, // Germany
+        {2010, {Green, Red, Blue}},   // South Africa
+        {2014, {Green, Yellow}},      // Brazil
+        {2018, {White, Blue, Red}},   // Russia
+        {2022, {Maroon, White}},      // Qatar
     };
     // Label3(i) is the hotspot of the edition numbered i + 1.
     for (const Edition &e : editions())
@@ -171,14 +179,15 @@ void Pictures::flagsLieUnderTheirHotspots()
     QFETCH(int, hotspot);
     QFETCH(QList<int>, colours);
     QVERIFY2(!colours.isEmpty(), "the test knows no colours of this host's flag");
-    QWidget *home = start();
+    QWidget *home = flagWindowOf(hotspot + 1);
     QWidget *spot = control(home, QStringLiteral("Label3(%1)").arg(hotspot));
     QWidget *map = control(home, "Image1");
+    QVERIFY(spot && map);
     QList<QWidget *> captions;
     for (QWidget *w : home->findChildren<QWidget *>())
         if (w->objectName().startsWith(QLatin1String("Label5")))
             captions << w;
-    const QImage img = pictures::render(pictures::map(), map->size(), 1.0).toImage();
+    const QImage img = pictures::render(map->property("picture").toString(), map->size(), 1.0).toImage();
     QList<QRgb> flag;
     const QRect area = spot->geometry();
     for (int y = area.top(); y <= area.bottom(); ++y) {
@@ -230,12 +239,14 @@ void Pictures::shownSizesWereDrawnAtBuildTime_data()
     for (int size : {16, 32, 48, 64})
         QTest::addRow("window icon %d", size) << pictures::icon(1) << QSize(size, size) << 1.0;
     // The map is drawn with the whole main window at build time
-    // (tst_whole_picture); the lens too, but it is drawn alone when the
-    // window is drawn live.
+    // (tst_whole_picture); the lens and the later World Cups' button too,
+    // but they are drawn alone when the window is drawn live.
     QWidget *home = start();
     QList<std::pair<QString, QSize>> shown;
     shown << std::pair{pictures::icon(1), QSize(24, 24)}; // the ball buttons
     shown << std::pair{pictures::lens(), control(home, QStringLiteral("imgBuscar"))->size()};
+    shown << std::pair{pictures::sedesButton(), control(home, QStringLiteral("imgSedes"))->size()};
+    shown << std::pair{pictures::sedes(), control(openWindow(kSedes), QStringLiteral("Image1"))->size()};
     for (const Edition &e : editions()) {
         const bracket::Layout *layout = bracket::layoutNamed(e.bracketWindow);
         QVERIFY(layout);

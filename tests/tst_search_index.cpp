@@ -227,23 +227,30 @@ void SearchIndexTest::contentQueries_data()
         << QStringList{}
         << QStringLiteral("not counted");
     QTest::newRow("muller for Müller and Muller")
-        << "muller" << 10
+        << "muller" << 18
         << QStringList{"1970 ALEMANIA FED 3 - INGLATERRA 2" + kDash + "ALEMANIA FED: Beckenbauer, Seeler, Müller"}
         << QStringList{"1974 ALEMANIA FED 2 - HOLANDA 1" + kDash + "GOLES: 1' Neeskens (p)(Hol), 25' Breitner (Ale), 43' G Muller (p)(Ale)",
                        "1978 ALEMANIA FED 2 - HOLANDA 2" + kDash + "ALEMANIA FED: Abramczik, D.Müller"}
         << QStringList{}
         << QStringLiteral("Müller, Muller and Mullery: two 1970 matches and the 1970 summary; two 1974 matches, "
-                          "the 1974 final, summary and champion; a 1978 match; the 1982 final");
+                          "the 1974 final, summary and champion; a 1978 match; the 1982 final; Thomas Müller's "
+                          "three 2010 matches and the 2010 summary; the 2014 semi-final, final, summary and "
+                          "champion");
     QTest::newRow("maracana")
-        << "maracana" << 1
-        << QStringList{"1950 URUGUAY 2 - BRASIL 1" + kDash + "16 de Julio de 1950, Estadio Maracaná, Rio de Janeiro"}
+        << "maracana" << 2
+        << QStringList{"1950 URUGUAY 2 - BRASIL 1" + kDash + "16 de Julio de 1950, Estadio Maracaná, Rio de Janeiro",
+                       "2014 ALEMANIA 1 - ARGENTINA 0" + kDash
+                           + "Partido Final 13 de julio de 2014, Estadio Maracaná, Río de Janeiro, Brasil"}
         << QStringList{} << QStringList{}
-        << QStringLiteral("the 1950 deciding match, whose sheet names the stadium");
+        << QStringLiteral("the 1950 deciding match and the 2014 final, whose sheets name the stadium");
     QTest::newRow("eeuu for EE.UU and EE.UU.")
-        << "eeuu" << 10 << QStringList{"1930 EE.UU 3 - BELGICA 0", "1930 EE.UU 3 - PARAGUAY 0"}
-        << QStringList{"1994 BRASIL 1 - EE.UU. 0", "2002 ALEMANIA 1 - EE.UU. 0"} << QStringList{}
+        << "eeuu" << 13 << QStringList{"1930 EE.UU 3 - BELGICA 0", "1930 EE.UU 3 - PARAGUAY 0"}
+        << QStringList{"1994 BRASIL 1 - EE.UU. 0", "2002 ALEMANIA 1 - EE.UU. 0", "2010 GHANA 2 - EE.UU. 1",
+                       "2014 BELGICA 2 - EE.UU. 1", "2022 HOLANDA 3 - EE.UU. 1"}
+        << QStringList{}
         << QStringLiteral("the sheets of the United States: three in 1930, one in 1934, three in 1950, one in "
-                          "1994, two in 2002 (the first-round texts write \"Estados Unidos\")");
+                          "1994, two in 2002, one in 2010, 2014 and 2022 (the first-round texts write "
+                          "\"Estados Unidos\")");
     QTest::newRow("urss for U.R.S.S. and URSS")
         << "urss" << -1 << QStringList{"1958 SUECIA 2 - U.R.S.S 0"}
         << QStringList{"1970 URUGUAY 1 - U.R.S.S. 0",
@@ -275,6 +282,23 @@ void SearchIndexTest::contentQueries_data()
                                 << QStringList{"1930 ARGENTINA 6 - MEXICO 3" + kDash + "ARGENTINA: Stábile (3), Zumelzú (2), Varallo"}
                                 << QStringList{"1950 ESPAÑA 1 - INGLATERRA 0" + kDash + "ESPAÑA: Zarra"} << QStringList{}
         << QStringLiteral("not counted");
+    QTest::newRow("the later World Cups: iniesta")
+        << "iniesta" << -1 << QStringList{}
+        << QStringList{"2010 ESPAÑA 1 - HOLANDA 0" + kDash + "Definicion en tiempo suplementario: Iniesta (Esp) 116'"}
+        << QStringList{} << QStringLiteral("not counted");
+    QTest::newRow("the later World Cups: messi")
+        << "messi" << -1 << QStringList{}
+        << QStringList{"2022 ARGENTINA 3 (4) - FRANCIA 3 (2)" + kDash
+                       + "GOLES: Messi (Arg) 23', Di María (Arg) 36', Mbappé (Fra) 80' y 81'"}
+        << QStringList{} << QStringLiteral("not counted");
+    QTest::newRow("the later World Cups: marruecos 2022")
+        << "marruecos 2022" << -1 << QStringList{}
+        << QStringList{"2022 MARRUECOS 1 - PORTUGAL 0", "1º RONDA 2022 GRUPO F" + kDash + "CLASIFICADOS: MARRUECOS Y CROACIA"}
+        << QStringList{"1986 ALEMANIA FED 1 - MARRUECOS 0"} << QStringLiteral("not counted");
+    QTest::newRow("the later World Cups: zidane")
+        << "zidane" << -1 << QStringList{}
+        << QStringList{"2006 ITALIA 1 (5) - FRANCIA 1 (3)" + kDash + "GOLES: Zidane (Fra) 7', Materazzi (Ita) 19'"}
+        << QStringList{} << QStringLiteral("not counted");
     QTest::newRow("no match") << "xyzzy" << 0 << QStringList{} << QStringList{} << QStringList{}
         << QStringLiteral("nothing");
 }

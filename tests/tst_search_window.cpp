@@ -156,15 +156,17 @@ void SearchWindowTest::typingSearches()
 {
     openSearchWindow();
     type(QStringLiteral("maracana"));
-    QCOMPARE(shownResults(), QStringList{"1950 URUGUAY 2 - BRASIL 1" + kDash
-                                         + "16 de Julio de 1950, Estadio Maracaná, Rio de Janeiro"});
-    QCOMPARE(status(), QStringLiteral("1 resultado"));
+    QCOMPARE(shownResults(), (QStringList{"1950 URUGUAY 2 - BRASIL 1" + kDash
+                                              + "16 de Julio de 1950, Estadio Maracaná, Rio de Janeiro",
+                                          "2014 ALEMANIA 1 - ARGENTINA 0" + kDash
+                                              + "Partido Final 13 de julio de 2014, Estadio Maracaná, Río de Janeiro, Brasil"}));
+    QCOMPARE(status(), QStringLiteral("2 resultados"));
     type(QStringLiteral(" xyz"));
     QCOMPARE(shownResults(), QStringList{});
     QCOMPARE(status(), QStringLiteral("Sin resultados para «maracana xyz»"));
     for (int i = 0; i < 4; ++i)
         key(searchWindow(), Qt::Key_Backspace);
-    QCOMPARE(shownResults().size(), 1);
+    QCOMPARE(shownResults().size(), 2);
     field()->selectAll();
     type(QStringLiteral("pele"));
     QCOMPARE(status(), QStringLiteral("%1 resultados").arg(resultsInContent(QStringLiteral("pele"))));
@@ -390,6 +392,7 @@ void SearchWindowTest::ctrlFFromEveryWindow_data()
     QTest::addColumn<QString>("name");
     QTest::newRow("main window") << "frmHome";
     QTest::newRow("summary table, borderless") << "frmFIFA";
+    QTest::newRow("later hosts, borderless") << "frmSedes";
     QTest::newRow("bracket window") << "frmFinales";
     QTest::newRow("match sheet, its text focused") << "frmPartido";
     QTest::newRow("first round, borderless, its text focused") << "frmMundial";
@@ -404,7 +407,7 @@ void SearchWindowTest::ctrlFFromEveryWindow()
     start();
     Module1::MundialActual = 13;
     Module1::PartidoActual = 14;
-    if (name == QLatin1String("frmFIFA")) {
+    if (name == QLatin1String("frmFIFA") || name == QLatin1String("frmSedes")) {
         windows::showInFront(windows::load(name));
     } else if (name == QLatin1String("frmFinales")) {
         openEdition(13);

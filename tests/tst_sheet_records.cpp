@@ -26,7 +26,24 @@ struct Decision {
     const char *follows; // "worldcup" or "results"
 };
 const std::vector<Decision> kDecisions = {
+    // The reports of the final (Wikinews, MLS, SB Nation) give 116'.
+    {"2010 ESPAÑA-HOLANDA: minute of goal 1", "results"},
+    // The reports of the final (Fox Sports, The Daily Texan, Malta Today) give 113'.
+    {"2014 ALEMANIA-ARGENTINA: minute of goal 1", "results"},
+    // The match record of 2018 marks no penalty; these three were (Gazzetta di
+    // Parma and Sputnik for Griezmann's, the Daily Mail for Dzyuba's, Newsday
+    // and NBC Sports for Kane's).
+    {"2018 FRANCIA-ARGENTINA: scorers of FRANCIA", "results"},
+    {"2018 RUSIA-ESPAÑA: scorers of RUSIA", "results"},
+    {"2018 INGLATERRA-COLOMBIA: scorers of INGLATERRA", "results"},
+    // The reports of the final (Kenyan Post, news9live) give Messi's second
+    // goal at 108'.
+    {"2022 ARGENTINA-FRANCIA: minute of goal 5", "worldcup"},
 };
+
+// The decisions the judge goes by: kDecisions, but for a test that shows
+// what an undecided fact does.
+const std::vector<Decision> *gDecisions = &kDecisions;
 
 // Names a sheet gives a player that a record does not spell: a first name
 // or a nickname, by the sheet's name and the record's whole name (compared
@@ -49,7 +66,7 @@ bool recordcheck::samePlayer(const QString &sheetName, const QString &recordName
 
 const char *recordcheck::followedRecord(const QString &fact)
 {
-    for (const Decision &d : kDecisions)
+    for (const Decision &d : *gDecisions)
         if (fact == QString::fromUtf8(d.fact))
             return d.follows;
     return nullptr;
@@ -140,6 +157,8 @@ private slots:
     void plantedFaults();
     void disagreementsAreListed_data();
     void disagreementsAreListed();
+    void decisionsAreFollowed_data();
+    void decisionsAreFollowed();
     void namesFold_data();
     void namesFold();
 };
@@ -244,6 +263,29 @@ void SheetRecords::plantedFaults()
                                    .arg(where, found, f.faults.join(QLatin1Char('\n')))));
 }
 
+// The 2014 final's minute as decided: a sheet that follows the decision
+// passes, one that follows the other record or neither is a fault.
+void SheetRecords::decisionsAreFollowed_data()
+{
+    QTest::addColumn<QString>("minute");
+    QTest::addColumn<bool>("fault");
+    QTest::newRow("as decided") << "113'" << false;
+    QTest::newRow("as the other record") << "112'" << true;
+    QTest::newRow("as neither") << "114'" << true;
+}
+
+void SheetRecords::decisionsAreFollowed()
+{
+    QFETCH(QString, minute);
+    QFETCH(bool, fault);
+    const Findings f = checkFixture(QString::fromUtf8(kDisputedFinal).replace(QStringLiteral("113'"), minute), 2014);
+    QVERIFY(f.disagreements.isEmpty());
+    QCOMPARE(f.faults.size(), fault ? 1 : 0);
+    if (fault)
+        QVERIFY2(f.faults.first().contains(QStringLiteral("the decision follows results.csv")),
+                 qPrintable(f.faults.first()));
+}
+
 void SheetRecords::disagreementsAreListed_data()
 {
     QTest::addColumn<QString>("minute");
@@ -253,13 +295,17 @@ void SheetRecords::disagreementsAreListed_data()
     QTest::newRow("as neither") << "114'" << true;
 }
 
-// A fact the records give two ways is listed with both, whichever the sheet
-// follows; a sheet that follows neither is a fault besides.
+// A fact the records give two ways, undecided, is listed with both,
+// whichever the sheet follows; a sheet that follows neither is a fault
+// besides.
 void SheetRecords::disagreementsAreListed()
 {
     QFETCH(QString, minute);
     QFETCH(bool, fault);
+    const std::vector<Decision> none;
+    gDecisions = &none;
     const Findings f = checkFixture(QString::fromUtf8(kDisputedFinal).replace(QStringLiteral("113'"), minute), 2014);
+    gDecisions = &kDecisions;
     QCOMPARE(f.disagreements.size(), 1);
     const QString &listed = f.disagreements.first();
     QVERIFY2(listed.startsWith(QStringLiteral("2014 ALEMANIA-ARGENTINA: minute of goal 1 -- worldcup/2014.txt:"))

@@ -15,7 +15,6 @@ namespace {
 constexpr int kRows = 1 + kSummaryRowCount;
 constexpr int kColumns = 4;
 
-// The cells are numbered column by column: Label1(rows * column + row).
 QString cellName(int column, int row) { return QStringLiteral("Label1(%1)").arg(summaryCellElement(column, row)); }
 } // namespace
 
@@ -28,6 +27,9 @@ private slots:
     void grid_data();
     void grid();
     void oneCellPerRowAndColumn();
+    void cellNumbers_data();
+    void cellNumbers();
+    void cellNumbersStayDistinctAsRowsGrow();
     void cellOpensItsEdition_data();
     void cellOpensItsEdition();
     void headerCellsDoNothing();
@@ -96,6 +98,46 @@ void SummaryWindow::oneCellPerRowAndColumn()
         QVERIFY2(names.contains(QStringLiteral("Label1(%1)").arg(element)), qPrintable(QString::number(element)));
     const QWidget *last = control(m_table, cellName(0, kRows - 1));
     QCOMPARE(m_table->height() - last->geometry().bottom() - 1, px(150));
+}
+
+// The design's 72 cells keep their numbers, 18 x column + row; the rows the
+// catalogue adds below them number their cells on from 72, row by row.
+void SummaryWindow::cellNumbers_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("element");
+    QTest::newRow("AÑO") << 0 << 0 << 0;
+    QTest::newRow("SEGUNDO") << 3 << 0 << 54;
+    QTest::newRow("Holanda 1974") << 3 << 10 << 64;
+    QTest::newRow("Alemania 2002") << 3 << 17 << 71;
+    QTest::newRow("row 18's year") << 0 << 18 << 72;
+    QTest::newRow("row 18's runner-up") << 3 << 18 << 75;
+    QTest::newRow("row 19's host") << 1 << 19 << 77;
+    QTest::newRow("row 23's runner-up") << 3 << 23 << 95;
+}
+
+void SummaryWindow::cellNumbers()
+{
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(int, element);
+    QCOMPARE(summaryCellElement(column, row), element);
+}
+
+// However many rows the catalogue gives the table, its cells are Label1(0)
+// to Label1(4 x rows - 1), each once.
+void SummaryWindow::cellNumbersStayDistinctAsRowsGrow()
+{
+    for (int rows = 18; rows <= 30; ++rows) {
+        QList<int> seen(4 * rows, 0);
+        for (int column = 0; column < 4; ++column)
+            for (int row = 0; row < rows; ++row) {
+                const int element = summaryCellElement(column, row);
+                QVERIFY2(element >= 0 && element < 4 * rows, qPrintable(QStringLiteral("%1 rows").arg(rows)));
+                QCOMPARE(++seen[element], 1);
+            }
+    }
 }
 
 void SummaryWindow::cellOpensItsEdition_data()

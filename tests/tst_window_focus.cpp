@@ -69,6 +69,8 @@ QWidget *openKind(const QString &kind)
         return window(QStringLiteral("frmLigas"));
     } else if (kind == QLatin1String("summary")) {
         return openWindow(kSummary);
+    } else if (kind == QLatin1String("later hosts")) {
+        return openWindow(kSedes);
     } else if (kind == QLatin1String("menu")) {
         return openWindow(kTournaments);
     } else if (kind == QLatin1String("search")) {
@@ -154,6 +156,7 @@ void WindowFocus::opensWithTheFocusWhereAPersonStarts_data()
     QTest::newRow("first round") << "first round" << "frmMundial" << "txtMundial(11)";
     QTest::newRow("history table") << "history" << "frmLigas" << "Text1";
     QTest::newRow("summary, 1930's year") << "summary" << "frmFIFA" << "Label1(1)";
+    QTest::newRow("later hosts, 2010's flag") << "later hosts" << "frmSedes" << "Label3(18)";
     QTest::newRow("menu, its first entry") << "menu" << "frmTorneos" << "Label1";
     QTest::newRow("search") << "search" << "frmBuscar" << "txtBuscar";
 }
@@ -207,6 +210,10 @@ void WindowFocus::escapeClosesAndGivesTheFocusBack_data()
                                                  << QStringList{"frm1930"} << "frmHome";
     QTest::newRow("summary, from the trophy") << "home" << "Label4" << enter << "frmFIFA"
                                               << QStringList{"frmFIFA"} << "frmHome";
+    QTest::newRow("later hosts, from their button") << "home" << "imgSedes" << enter << "frmSedes"
+                                                    << QStringList{"frmSedes"} << "frmHome";
+    QTest::newRow("bracket, from a later flag") << "later hosts" << "Label3(19)" << enter << "frmFinales"
+                                                << QStringList{"frmFinales"} << "frmSedes";
     QTest::newRow("menu, from the globe") << "home" << "Label2" << enter << "frmTorneos"
                                           << QStringList{"frmTorneos"} << "frmHome";
     QTest::newRow("sheet, from the final's ball") << "bracket 13" << "Image3(14)" << enter << "frmPartido"

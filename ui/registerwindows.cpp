@@ -5,6 +5,7 @@
 #include "core/widgets/accessibility.h"
 #include "core/windows.h"
 #include "ui/bracket/bracketwindow.h"
+#include "ui/front/sedeswindow.h"
 #include "ui/front/summarywindow.h"
 #include "ui/search/searchwindow.h"
 #include "ui/sheets/matchsheetwindow.h"
@@ -36,6 +37,7 @@ void registerWindows()
     done = true;
     accessibility::install();
     windows::registerWindow(QStringLiteral("frmFIFA"), withFonts(createSummaryWindow));
+    windows::registerWindow(QStringLiteral("frmSedes"), withFonts([] { return new SedesWindow; }));
     windows::registerWindow(QStringLiteral("frmPartido"), withFonts(createMatchSheetWindow));
     for (const char *name : kBracketWindows) {
         if (const bracket::Layout *layout = bracket::layoutNamed(name))

@@ -155,3 +155,13 @@ def argentina_sun():
     rays = "".join(f'<g transform="rotate({k * 90} 320 240)">{quarter}</g>' for k in range(4))
     return rays + ('<circle cx="320" cy="240" r="26.7" fill="#f6b40e" '
                    'stroke="#85340a" stroke-width="1.4"/>')
+
+
+def canada_leaf():
+    """The maple leaf of flag-icons' ca.svg: the last piece of the red path,
+    which draws the two bands first. Returns (svg fragment, its bounding
+    box on flag-icons' canvas)."""
+    (node,) = [n for n in _tree("ca").iter() if n.attrib.get("fill") == "#d52b1e"]
+    d = node.attrib["d"]
+    leaf = d[d.index("M201 232"):]
+    return f'<path fill="#d52b1e" d="{leaf}"/>', svgpath.bbox(leaf)

@@ -234,12 +234,53 @@ def japan():
     return d.disc(36, 24, 14.4, "#bc002d", steps=48)
 
 
-# Edition (1..18) to its flag or flags.
+def south_africa():
+    """South Africa's flag of 1994 (2:3): its fields as polygons, so that the
+    wave bends them, taken from flag-icons' za.svg and carried onto a whole
+    3:2 canvas (flag-icons crops the fly to 4:3)."""
+    d = Design(720, 480).rect(0, 0, 720, 480, "#fff")
+    d.poly([(129.3, 0), (720, 0), (720, 160.1), (382.1, 160.1)], "#e1392d")
+    d.poly([(144.5, 480), (382.2, 320.1), (720, 320.1), (720, 480)], "#000c8a")
+    d.poly([(0, 0), (89, 0), (371.4, 191.2), (720, 191.2), (720, 288.9), (371.4, 288.9),
+            (89, 480), (0, 480)], "#007847")
+    d.poly([(0, 60), (266.6, 240.1), (0, 420.1)], "#ffb915")
+    return d.poly([(0, 97.9), (211.8, 240.1), (0, 382.3)], "#000001")
+
+
+def russia():
+    return stripes_h(Design(720, 480), ["#fff", "#0039a6", "#d52b1e"])
+
+
+def qatar():
+    """Qatar's maroon flag (11:28) with the white band at the hoist and its
+    nine points."""
+    d = Design(28, 11).rect(0, 0, 28, 11, "#8a1538")
+    points, base, tip = 9, 7, 9.4
+    edge = [(base if k % 2 == 0 else tip, 11 * k / (2 * points)) for k in range(2 * points + 1)]
+    return d.poly([(0, 0)] + edge + [(0, 11)], "#fff")
+
+
+def canada():
+    """Canada's flag (1:2): red, a white square, and the maple leaf from
+    flag-icons in its middle."""
+    d = stripes_v(Design(960, 480), ["#d52b1e", "#fff", "#fff", "#d52b1e"])
+    leaf, (x0, y0, x1, y1) = flag_icons.canada_leaf()
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    # the leaf fills about 0.55 of the white square's side
+    s = 0.55 * 480 / max(x1 - x0, y1 - y0)
+    return d.art(f'<g transform="translate(480 240)scale({s:.4f})translate({-cx:.1f} {-cy:.1f})">'
+                 f'{leaf}</g>', 480, 240)
+
+
+# Edition (1..23) to its flag or flags. The editions from 19 on are drawn
+# on the later hosts' window (sedes.svg); a flag for an edition that the
+# windows' tables do not have yet waits here unused.
 FLAGS = {
     1: [uruguay], 2: [italy_kingdom], 3: [france], 4: [brazil], 5: [switzerland],
     6: [sweden], 7: [chile], 8: [england], 9: [mexico], 10: [germany],
     11: [argentina], 12: [spain], 13: [mexico], 14: [italy], 15: [usa],
     16: [france], 17: [korea, japan], 18: [germany],
+    19: [south_africa], 20: [brazil], 21: [russia], 22: [qatar], 23: [canada, mexico, usa],
 }
 
 

@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Writes map.svg, the picture of the main window: the host flags, one per
-World Cup, in a ring round the trophy, in a night stadium.
+World Cup, in a ring round the trophy, in a night stadium. With it, the
+later hosts' window's picture sedes.svg and the main window's button that
+opens it, sedes-button.svg (sedes_map.py).
 
 How to run (Python 3.8+, standard library only), from the repository root:
 
@@ -24,12 +26,14 @@ written for (naming the words and the caption); hotspots may otherwise
 overlap (a flag keeps a margin from those above), and captions lie under them.
 
 To check that map.svg is what the table makes, write to another file and
-compare: `make_map.py --out /tmp/map.svg && cmp /tmp/map.svg resources/map/map.svg`.
+compare: `make_map.py --out /tmp/map.svg && cmp /tmp/map.svg resources/map/map.svg`
+(and --sedes-out, --button-out likewise).
 
 Every place is computed from the window's own table of controls,
 ui/front/homecontrols.txt, read by map_layout.py: flags go into the free part
 of their hotspots, the letterings under the captions. Run it again whenever
-that table changes, and commit the new map.svg.
+that table changes, and commit the new map.svg; the later hosts' window
+reads ui/front/sedescontrols.txt the same way.
 """
 import argparse
 import os
@@ -41,46 +45,23 @@ sys.dont_write_bytecode = True  # keep the source folder clean
 
 import flags  # noqa: E402
 import glyphs  # noqa: E402
+import letterings  # noqa: E402
 import map_layout as L  # noqa: E402
 import scenery  # noqa: E402
+import sedes_map  # noqa: E402
 from pathfmt import num as fmt  # noqa: E402
 from trophy import trophy  # noqa: E402
 
-LETTERING_PT = 8.0
-# A caption label grows to fit its words from its fixed left and top: one
-# line of 8.25 pt Verdana, about 13 logical pixels (195 twips) high whatever
-# its design height, and where Verdana is missing (DejaVu Sans stands in) a
-# little narrower than its design width. The map's lettering keeps inside
-# the smaller of the two so that no letter peeks out beside a caption.
-CAPTION_LINE_TWIPS = 195
-CAPTION_PX = 8.25 * 96 / 72
-
-
 def flag_places():
     """Edition -> list of (design, picture rectangle) for its flag(s)."""
-    out = {}
-    for i in range(len(L.HOTSPOTS)):
-        designs = [make() for make in flags.FLAGS[i + 1]]
-        gap = 0.12  # between Korea's and Japan's flags, in flag heights
-        aspect = sum(d.aspect for d in designs) + gap * (len(designs) - 1)
-        x, y, w, h = L.rect_to_pic(L.flag_place(i, aspect / (1 + 2 * flags.WAVE)))
-        body_h = h / (1 + 2 * flags.WAVE)
-        placed, left = [], x
-        for d in designs:
-            fw = d.aspect * body_h
-            placed.append((d, (left, y, fw, h)))
-            left += fw + gap * body_h
-        out[i] = placed
-    return out
+    return {i: letterings.side_by_side(i + 1, lambda aspect, i=i: L.rect_to_pic(L.flag_place(i, aspect)))
+            for i in range(len(L.HOTSPOTS))}
 
 
 def caption_cover(caption, narrow_font):
     """The part of a caption's design rectangle that its label always
-    covers, in twips: one line high, as wide as its words."""
-    x, y, w, h = caption.rect
-    w = min(w, narrow_font.width(caption.text, CAPTION_PX) * 15)
-    h = min(h, CAPTION_LINE_TWIPS)
-    return visible(x, y, w, h)
+    covers and that lies on the picture, in twips."""
+    return visible(*letterings.cover(caption, narrow_font))
 
 
 def visible(x, y, w, h):
@@ -92,15 +73,16 @@ def lettering_place(font, narrow_font, i):
     """The words, size and middle of the baseline of hotspot i's lettering."""
     text = L.lettering_text(i)
     x, y, w, h = L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font))
-    size = LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
+    size = letterings.LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
     size = min(size, (w - 1.0) / font.width(text, 1))
     return text, size, x + w / 2, y + h / 2 + 0.73 * size / 2
 
 
 def lettering(font, narrow_font, i):
     """White words of the map under the caption label of hotspot i."""
-    text, size, x, baseline = lettering_place(font, narrow_font, i)
-    return f'<path d="{font.path(text, size, x, baseline, "middle")}"/>'
+    size = letterings.LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
+    return letterings.words(font, L.lettering_text(i),
+                            L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font)), size)
 
 
 class LetteringOverlap(ValueError):
@@ -242,6 +224,10 @@ def debug_overlay():
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--out", default=os.path.join(HERE, "map.svg"))
+    ap.add_argument("--sedes-out", default=os.path.join(HERE, "sedes.svg"),
+                    help="the later hosts' window's picture")
+    ap.add_argument("--button-out", default=os.path.join(HERE, "sedes-button.svg"),
+                    help="the main window's button that opens that window")
     ap.add_argument("--debug", help="also write a copy with the controls outlined")
     args = ap.parse_args()
     try:
@@ -254,6 +240,12 @@ def main():
         with open(args.debug, "w", encoding="utf-8") as f:
             f.write(build(debug=True)[0])
     print(f"wrote {args.out} ({len(svg) // 1024} KiB)")
+    bold, book = glyphs.Font(glyphs.DEJAVU_BOLD), glyphs.Font(glyphs.DEJAVU_BOOK)
+    for path, text in ((args.sedes_out, sedes_map.build(bold, book)),
+                       (args.button_out, sedes_map.button(bold))):
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(text)
+        print(f"wrote {path} ({len(text) // 1024} KiB)")
     if not ok:
         sys.exit("a flag centre does not reach its own hotspot")
 

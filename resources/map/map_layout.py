@@ -38,8 +38,8 @@ def _control(line):
     return Control(row[1], element, row[2], tuple(int(row[k]) for k in range(3, 7)), edition, text)
 
 
-def _read(path):
-    """The table's controls, top first."""
+def read_table(path):
+    """A table's controls, top first."""
     out = []
     with open(path, encoding="utf-8") as f:
         for line in f:
@@ -53,7 +53,7 @@ def _read(path):
     return out
 
 
-CONTROLS = _read(TABLE)
+CONTROLS = read_table(TABLE)
 
 
 def _only(kind):

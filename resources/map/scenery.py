@@ -179,10 +179,10 @@ TITLE_WORDS = ("VARNO'S SOCCER", "HISTORY")
 TITLE_EXTRUSION = (1.8, 2.2)  # the dark copy's furthest step right and down
 
 
-def _title_words(font, left, right, baseline, size):
+def _title_words(font, left, right, baseline, size, words=TITLE_WORDS):
     """Each word of the title with its font size, origin and spacing."""
     gap = size * 0.45
-    first, second = TITLE_WORDS
+    first, second = words
     sp = size * 0.03
     w1 = font.width(first, size) + sp * (len(first) - 1)
     w2 = font.width(second, size) + sp * (len(second) - 1)
@@ -190,11 +190,11 @@ def _title_words(font, left, right, baseline, size):
     return [(first, size, x, baseline, sp), (second, size, x + w1 + gap, baseline, sp)]
 
 
-def title_box(font, left, right, baseline, size):
+def title_box(font, left, right, baseline, size, words=TITLE_WORDS):
     """(left, top, width, height) of the title's letters and their
     extrusion, as title() draws them."""
     boxes = [font.box(text, sz, x, y, spacing=sp) for text, sz, x, y, sp in _title_words(
-        font, left, right, baseline, size)]
+        font, left, right, baseline, size, words)]
     x0 = min(b[0] for b in boxes)
     y0 = min(b[1] for b in boxes)
     x1 = max(b[0] + b[2] for b in boxes) + TITLE_EXTRUSION[0]
@@ -202,13 +202,19 @@ def title_box(font, left, right, baseline, size):
     return x0, y0, x1 - x0, y1 - y0
 
 
-def title(font, left, right, baseline, size):
-    """ "VARNO'S SOCCER" in silver and HISTORY in gold, outlined, with a
-    shallow dark extrusion and a faint blue glow; centred between left and right."""
-    (first, _, x1, _, sp), (second, _, x2, _, _) = _title_words(font, left, right, baseline, size)
+def title(font, left, right, baseline, size, first="VARNO'S SOCCER", second="HISTORY",
+          absolute_second=False):
+    """ "VARNO'S SOCCER" in silver and HISTORY in gold (or any two words so),
+    outlined, with a shallow dark extrusion and a faint blue glow; centred
+    between left and right."""
+    (_, _, x1, _, sp), (_, _, x2, _, _) = _title_words(font, left, right, baseline, size, (first, second))
     d1 = font.path(first, size, x1, baseline, spacing=sp)
     d2 = font.path(second, size, x2, baseline, spacing=sp)
-    both = d1 + d2
+    # d2 opens with a relative move, which as a continuation of d1 moves
+    # the second word's glow and extrusion off beside it. The main map keeps
+    # its bytes (there they fall outside the picture); a new picture asks
+    # for the move made absolute.
+    both = d1 + ("M" + d2[1:] if absolute_second else d2)
     top = baseline - size * 0.73
     defs = (linear("silver", [(0, "#ffffff"), (0.5, "#dfe8f5"), (0.56, "#a9bbd6"), (1, "#eef4ff")],
                    0, top, 0, baseline, user=True)

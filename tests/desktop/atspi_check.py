@@ -22,6 +22,10 @@ program as Orca would:
   (the start, a line break, the end, past the end), it answers at once;
 - the first round reads its title once; the summary table reads each row
   as a sentence and each cell with its column;
+- the main window's "MUNDIALES 2010 - 2026" opens the later hosts' window,
+  a frame of that name whose flags (the rows of ui/front/sedescontrols.txt)
+  and close mark are buttons named as the main window's, each flag opening
+  its edition's bracket;
 - pressing the lens opens the search window; a query typed into its field
   lists results that read as their lines, the field keeps the focus and
   tells the reader the number of results by a change of its description.
@@ -88,18 +92,34 @@ def frame_named(app, name):
 
 HOME_CONTROLS = os.path.join(os.path.dirname(os.path.abspath(__file__)),
                              "..", "..", "ui", "front", "homecontrols.txt")
+SEDES_CONTROLS = os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                              "..", "..", "ui", "front", "sedescontrols.txt")
 # The kinds of the main window's table that a reader can press: a host
 # caption, the patch, the version and the map itself only show.
 PRESSED_KINDS = ("hotspot", "trophy", "web", "globe", "tournaments", "close")
 
 
+def table_rows(path):
+    with open(path, encoding="utf-8") as f:
+        return [line.split() for line in f if line.strip() and not line.startswith("#")]
+
+
+def pressed_count(path):
+    return sum(1 for row in table_rows(path) if len(row) > 1 and row[1] in PRESSED_KINDS)
+
+
 def home_focusable_count():
     """The main window's controls that take the focus: the rows of its table
-    of a kind that is pressed, and the search lens, which the window adds
-    under the close area."""
-    with open(HOME_CONTROLS, encoding="utf-8") as f:
-        rows = [line.split() for line in f if line.strip() and not line.startswith("#")]
-    return sum(1 for row in rows if len(row) > 1 and row[1] in PRESSED_KINDS) + 1
+    of a kind that is pressed, and the two the window adds on the map: the
+    search lens and the way to the later World Cups."""
+    return pressed_count(HOME_CONTROLS) + 2
+
+
+def later_captions():
+    """The host captions of the later hosts' window, in edition order."""
+    captions = sorted((int(row[6]), " ".join(row[7:])) for row in table_rows(SEDES_CONTROLS)
+                      if len(row) > 7 and row[1] == "caption")
+    return [words for _, words in captions]
 
 
 def focusable(node):
@@ -281,6 +301,19 @@ def run(zavevu):
     check("1930: sede Uruguay, campeón Uruguay, segundo Argentina" in cells,
           "the 1930 row does not read as a sentence: %r" % cells[:8])
     check("Campeón 1986: Argentina" in cells, "the champion of 1986 is not read as such: %r" % cells[:8])
+
+    # The later hosts: a window of their flags and its close mark, each flag
+    # named by its caption and opening its edition.
+    press(next(c for c in children(home) if c.name == "MUNDIALES 2010 - 2026"))
+    later = wait_for("the later hosts' window", lambda: frame_named(app, "MUNDIALES 2010 - 2026"))
+    controls = check_controls(later, pressed_count(SEDES_CONTROLS))
+    captions = later_captions()
+    check([c.name for c in controls if c.name != "Cerrar"] == captions,
+          "the later flags read %r, not %r" % ([c.name for c in controls], captions))
+    year = captions[0].split()[-1]
+    press(controls[0])
+    wait_for("the bracket of %s" % year, lambda: next(
+        (w for w in children(app) if w.name.endswith(year) and w.name.startswith("MUNDIAL ")), None))
 
     # The lens opens the search; what is typed lists results read as lines.
     press(next(c for c in children(home) if c.name == "Buscar"))

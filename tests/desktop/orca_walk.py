@@ -16,6 +16,9 @@ person's would. The walk:
   Enter its first tournament: the history table is read from its title
   line, the lines standing for its rule and its "." separator, and its first
   blank one, said as blank; Escape closes table and menu;
+- Shift+Tab back to "MUNDIALES 2010 - 2026", Enter: the later hosts'
+  window opens, read by its name, with the focus on its first flag
+  ("SUDAFRICA 2010"); Escape closes it, back on the button;
 - Tab on the main window to the flag of 1986 (Orca says "MEXICO 1986"),
   Enter: the bracket opens with the focus on its first match;
 - Tab to the final (its round and match), Enter: the sheet opens with the
@@ -64,6 +67,9 @@ HISTORY_TITLE_LINE = re.compile(r"^AÑO\s+CAMPEÓN\s+SUBCAMPEÓN\s+RESULTADOS\s*
 HISTORY_FIRST_ROW = re.compile(r"^1960\s+REAL MADRID")
 BLANK = "blank"  # what Orca says for an empty line
 FLAG = "MEXICO 1986"
+LATER_BUTTON = "MUNDIALES 2010 - 2026"
+LATER_FRAME = LATER_BUTTON
+LATER_FIRST_FLAG = "SUDAFRICA 2010"
 BRACKET_FRAME = "MUNDIAL MEXICO - 1986"
 # The first match of the bracket in reading order: where its focus starts.
 FIRST_BALL = re.compile(r": ARGENTINA 1 - URUGUAY 0\b")
@@ -255,6 +261,21 @@ class Walk:
         self.speech.wait_for("the \"OTROS TORNEOS\" the menu was opened from", "OTROS TORNEOS (1 de 2)", mark)
         self.step("Escape: back to the main window", self.speech.wait_quiet(mark))
 
+    def later_hosts(self):
+        """Shift+Tab from the tournaments to the later World Cups' button;
+        Enter opens their window on its first flag, Escape brings the focus
+        back to the button."""
+        self.tab_to("the later World Cups' button", LATER_BUTTON, 8, "shift+Tab")
+        mark = self.speech.mark()
+        key("Return")
+        self.speech.wait_for("the later hosts' window", LATER_FRAME, mark)
+        self.speech.wait_for("its first flag, where its focus starts", LATER_FIRST_FLAG, mark)
+        self.step("Enter: the later hosts", self.speech.wait_quiet(mark))
+        mark = self.speech.mark()
+        key("Escape")
+        self.speech.wait_for("the button the window was opened from", LATER_BUTTON, mark)
+        self.step("Escape: back to the main window", self.speech.wait_quiet(mark))
+
     def run(self, scratch):
         launcher = start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
         wait_for("the accessibility bus (org.a11y.Bus)", lambda: bus_name_owned("org.a11y.Bus"))
@@ -284,6 +305,7 @@ class Walk:
         self.step("start", self.speech.wait_quiet(mark))
 
         self.tournaments_in_reading_order()
+        self.later_hosts()
 
         # The flag of 1986, by Tab round the ring of flags.
         self.tab_to("the flag of 1986", FLAG, 30)

@@ -92,7 +92,10 @@ static QWidget *openWindow(const QString &name)
     QWidget *home = start();
     if (name == QLatin1String("frmHome"))
         return home;
-    click(control(home, "Label4"));
+    if (name == QLatin1String("frmSedes"))
+        click(control(home, "imgSedes"));
+    else
+        click(control(home, "Label4"));
     return window(name);
 }
 
@@ -108,6 +111,7 @@ void DesktopWindows::dragMovesTheWindow_data()
     QTest::newRow("main window, black margin, middle") << "frmHome" << "" << QPoint(300, 392) << 2;
     QTest::newRow("summary, title, right") << "frmFIFA" << "Label2" << QPoint(20, 8) << 3;
     QTest::newRow("summary, background, left") << "frmFIFA" << "" << QPoint(5, 200) << 1;
+    QTest::newRow("later hosts, map, left") << "frmSedes" << "Image1" << QPoint(100, 30) << 1;
 }
 
 void DesktopWindows::dragMovesTheWindow()

@@ -18,6 +18,8 @@ program on Qt's Wayland platform, then checks what a user sees:
   user had dragged it by its title bar;
 - a drag with any button moves the map, without the warning Qt prints when
   a mouse grab is asked for on Wayland;
+- a click on "MUNDIALES 2010 - 2026" opens the later hosts' window in front,
+  active, and a click on its first flag that edition's bracket;
 - closing the main window from KWin ends the program with status 0.
 
 Windows, their stacking and the active one are read from KWin's scripting
@@ -41,6 +43,7 @@ from harness import Failure, check, main, start  # noqa: E402
 DEADLINE = 150  # seconds for the whole check
 BTN_LEFT, BTN_RIGHT, BTN_MIDDLE = 272, 273, 274
 HOME_TITLE = "VARNO'S SOCCER"
+LATER_TITLE = "MUNDIALES 2010 - 2026"
 GRAB_WARNING = "supports grabbing the mouse only for popup windows"
 
 
@@ -411,6 +414,28 @@ def run(zavevu, fake_input, workdir):
         check(moved["frame"][0] > hx and moved["frame"][1] > hy,
               "the %s-button drag took the map from %d,%d to %r" % (name, hx, hy, moved["frame"][:2]))
 
+    # The later hosts, by real clicks: the button on the map, a flag on
+    # their window.
+    hx, hy = window(HOME_TITLE)["frame"][:2]
+    bx, by, bw, bh = window_extents(flags[LATER_TITLE])
+    pointer.click(hx + bx + bw // 2, hy + by + bh // 2)
+    later = wait_for("the later hosts' window in front and active", lambda: in_front(LATER_TITLE))
+    later_a11y = wait_for("the later hosts' accessible frame",
+                          lambda: next((w for w in children(app) if w.name == LATER_TITLE), None))
+    first = next(c for c in children(later_a11y) if c.name != "Cerrar")
+    year = first.name.split()[-1]
+    lx, ly = later["frame"][:2]
+    fx, fy, fw, fh = window_extents(first)
+    pointer.click(lx + fx + fw // 2, ly + fy + fh // 2)
+
+    def bracket_in_front():
+        alive()
+        mine = [w for w in kwin.windows(pid) if not w["minimized"]]
+        return (mine and mine[-1]["active"] and mine[-1]["caption"].startswith("MUNDIAL ")
+                and mine[-1]["caption"].endswith(year) and mine[-1])
+
+    wait_for("the bracket of %s in front and active after a click on %r" % (year, first.name), bracket_in_front)
+
     # 5. Closing the main window from KWin ends the program.
     check(kwin.close(pid, HOME_TITLE) == 1, "KWin found no main window to close")
     end = time.monotonic() + 10
@@ -423,7 +448,8 @@ def run(zavevu, fake_input, workdir):
     said = program_log.read()
     check(GRAB_WARNING not in said, "zavevu asked for a mouse grab:\n" + said)
     print("wayland_kwin_check: the map maps, a flag opens its bracket, clicks and flags bring each "
-          "window in front, the bracket where it was dragged (%d cases), drags with every button move the map, closing it ends the program" % len(cases))
+          "window in front, the bracket where it was dragged (%d cases), drags with every button move the map, "
+          "the later hosts open by clicks, closing it ends the program" % len(cases))
 
 
 if __name__ == "__main__":

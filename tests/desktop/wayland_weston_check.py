@@ -18,7 +18,10 @@ active window is the one the program reports active. Checks:
 - the flag pressed again, its bracket behind the table, brings the bracket
   forward, active; the trophy again brings the table back (a tool window
   and a borderless one);
-- the same for another edition that reuses the bracket window.
+- the same for another edition that reuses the bracket window;
+- "MUNDIALES 2010 - 2026" opens the later hosts' window, active; a flag on
+  it opens its bracket, active; the button again brings the later hosts
+  back.
 
 Exits 0 when all holds, 1 with the first thing that does not.
 """
@@ -35,6 +38,7 @@ from harness import bus_name_owned, check, logs_then_remove, main, start, wait_f
 DEADLINE = 90  # seconds for the whole check
 HOME_TITLE = "VARNO'S SOCCER"
 SUMMARY_TITLE = "MUNDIALES DE ZAVEVU"
+LATER_TITLE = "MUNDIALES 2010 - 2026"
 
 
 def run(zavevu, workdir):
@@ -95,8 +99,19 @@ def run(zavevu, workdir):
         press(control)
         wait_for("%r active after a press on %r (which %s it)" % (title, control.name, what),
                  lambda: active(title), 10)
+    press(flags[LATER_TITLE])
+    later = wait_for("the later hosts' window active", lambda: active(LATER_TITLE), 10)
+    first = next(c for c in children(later) if c.name != "Cerrar")
+    year = first.name.split()[-1]
+    press(first)
+    wait_for("the bracket of %s active after a press on %r" % (year, first.name), lambda: next(
+        (w for w in children(app) if w.name.startswith("MUNDIAL ") and w.name.endswith(year)
+         and w.getState().contains(pyatspi.STATE_ACTIVE)), None), 10)
+    press(flags[LATER_TITLE])
+    wait_for("the later hosts' window brought forward, active", lambda: active(LATER_TITLE), 10)
     print("wayland_weston_check: on weston, flags and the trophy open their windows and bring them "
-          "forward, active, when the activation is not honoured (%d steps)" % len(steps))
+          "forward, active, when the activation is not honoured (%d steps, and 3 of the later hosts')"
+          % len(steps))
 
 
 if __name__ == "__main__":

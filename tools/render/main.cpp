@@ -1,6 +1,6 @@
 // Renders the program's windows and pictures to PNG files, offscreen, so
 // that they can be looked at without a desktop.
-//   render DIR [SCALE]   main window, summary table, one bracket window per
+//   render DIR [SCALE]   main window, summary table, later hosts' window, one bracket window per
 //                        edition, every edition's last match sheet and first
 //                        round, the tournaments menu and its nine history
 //                        tables, the search window empty and with results, and contact sheets of the posters and
@@ -69,6 +69,11 @@ int main(int argc, char **argv)
     QWidget *summary = windows::load(QStringLiteral("frmFIFA"));
     windows::showInFront(summary);
     save(summary, dir, QStringLiteral("frmFIFA"));
+
+    QWidget *sedes = windows::load(QStringLiteral("frmSedes"));
+    windows::showInFront(sedes);
+    app.processEvents();
+    save(sedes, dir, QStringLiteral("frmSedes"));
 
     for (const Edition &e : editions()) {
         Module1::MundialActual = static_cast<qint16>(e.number);

@@ -4,6 +4,7 @@
 #include "core/editions.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
 #include <map>
 #include <optional>
@@ -103,7 +104,13 @@ std::optional<QString> readRow(const ContentLine &line, HomeControl *c)
 
 } // namespace
 
-HomeControlTable readHomeControls(const QString &text, const QString &file, int editions)
+namespace {
+
+// The findings about the rows of one table: a row that cannot be read, a
+// control for an edition beyond the catalogue, a control the window needs
+// one of missing or given twice.
+HomeControlTable readTable(const QString &text, const QString &file, int editions,
+                           std::initializer_list<Kind> needed)
 {
     HomeControlTable table;
     for (const ContentLine &line : contentLines(text)) {
@@ -113,61 +120,107 @@ HomeControlTable readHomeControls(const QString &text, const QString &file, int 
         else
             table.controls.push_back(std::move(c));
     }
-    // The catalogue's editions each have their flag's hotspot and the
-    // caption that names them; a control for an edition beyond it would
-    // open nothing.
-    std::map<int, int> hotspots, captions; // edition: controls for it
-    for (const HomeControl &c : table.controls) {
-        const int edition = c.serves();
-        if (edition == 0)
-            continue;
-        if (edition > editions)
+    // A control for an edition beyond the catalogue would open nothing.
+    for (const HomeControl &c : table.controls)
+        if (c.serves() > editions)
             table.findings << fileLine(file, c.line)
-                    + QStringLiteral("%1 is for edition %2; the catalogue has %3").arg(c.name).arg(edition).arg(editions);
-        else if (c.kind == Kind::Hotspot)
-            ++hotspots[edition];
-        else if (c.kind == Kind::Caption)
-            ++captions[edition];
-    }
-    // The window has one of each of these, and builds itself around them
-    // (the map carries the lens and moves the window).
-    for (const Kind kind : {Kind::Map, Kind::Close, Kind::Globe, Kind::Trophy, Kind::Web, Kind::Version}) {
+                    + QStringLiteral("%1 is for edition %2; the catalogue has %3").arg(c.name).arg(c.serves()).arg(editions);
+    // The window has one of each of these, and builds itself around them.
+    for (const Kind kind : needed) {
         const auto rows = std::count_if(table.controls.begin(), table.controls.end(),
                                         [kind](const HomeControl &c) { return c.kind == kind; });
         if (rows != 1)
             table.findings << file + QStringLiteral(": %1 \"%2\" rows; the window needs one")
                                          .arg(rows).arg(QLatin1String(kKindNames[int(kind)].name));
     }
+    return table;
+}
+
+// The catalogue's editions each have their flag's hotspot and the caption
+// that names them, on one window or the other.
+QStringList editionFindings(const QString &files, int editions,
+                            std::initializer_list<const std::vector<HomeControl> *> tables)
+{
+    std::map<int, int> hotspots, captions; // edition: controls for it
+    for (const std::vector<HomeControl> *controls : tables)
+        for (const HomeControl &c : *controls) {
+            if (c.kind == Kind::Hotspot)
+                ++hotspots[c.serves()];
+            else if (c.kind == Kind::Caption)
+                ++captions[c.serves()];
+        }
+    QStringList findings;
     for (int e = 1; e <= editions; ++e) {
         if (hotspots[e] != 1)
-            table.findings << file + QStringLiteral(": edition %1 has %2 hotspots (Label3(%3)); it needs one")
-                                         .arg(e).arg(hotspots[e]).arg(e - 1);
+            findings << files + QStringLiteral(": edition %1 has %2 hotspots (Label3(%3)); it needs one")
+                                    .arg(e).arg(hotspots[e]).arg(e - 1);
         if (captions[e] != 1)
-            table.findings << file + QStringLiteral(": edition %1 has %2 captions; it needs one").arg(e).arg(captions[e]);
+            findings << files + QStringLiteral(": edition %1 has %2 captions; it needs one").arg(e).arg(captions[e]);
     }
+    return findings;
+}
+
+// The main window carries the map, the lens and the ways to everything
+// else; the later hosts' window only its picture and its close mark.
+const std::initializer_list<Kind> kHomeNeeds = {Kind::Map, Kind::Close, Kind::Globe, Kind::Trophy, Kind::Web, Kind::Version};
+const std::initializer_list<Kind> kSedesNeeds = {Kind::Map, Kind::Close};
+
+} // namespace
+
+HomeControlTable readHomeControls(const QString &text, const QString &file, int editions)
+{
+    HomeControlTable table = readTable(text, file, editions, kHomeNeeds);
+    table.findings << editionFindings(file, editions, {&table.controls});
     return table;
+}
+
+QStringList twoTableFindings(const QString &homeText, const QString &homeFile, const QString &sedesText,
+                             const QString &sedesFile, int editions)
+{
+    const HomeControlTable home = readTable(homeText, homeFile, editions, kHomeNeeds);
+    const HomeControlTable sedes = readTable(sedesText, sedesFile, editions, kSedesNeeds);
+    return home.findings + sedes.findings
+        + editionFindings(homeFile + QStringLiteral(" and ") + sedesFile, editions, {&home.controls, &sedes.controls});
 }
 
 namespace {
 
-const HomeControlTable &table()
+const QString kSedesFile = QStringLiteral("ui/front/sedescontrols.txt");
+
+QString tableText(const QString &file)
 {
-    static const HomeControlTable read = readHomeControls(
-        resourceText(QStringLiteral(":/") + kFile).value_or(QString()), kFile, kEditionCount);
+    return resourceText(QStringLiteral(":/") + file).value_or(QString());
+}
+
+const HomeControlTable &homeTable()
+{
+    static const HomeControlTable read = readTable(tableText(kFile), kFile, kEditionCount, kHomeNeeds);
+    return read;
+}
+
+const HomeControlTable &sedesTable()
+{
+    static const HomeControlTable read = readTable(tableText(kSedesFile), kSedesFile, kEditionCount, kSedesNeeds);
     return read;
 }
 
 } // namespace
 
-const std::vector<HomeControl> &homeControls() { return table().controls; }
+const std::vector<HomeControl> &homeControls() { return homeTable().controls; }
 
-QStringList homeControlFindings() { return table().findings; }
+const std::vector<HomeControl> &sedesControls() { return sedesTable().controls; }
+
+QStringList homeControlFindings()
+{
+    return twoTableFindings(tableText(kFile), kFile, tableText(kSedesFile), kSedesFile, kEditionCount);
+}
 
 QString homeCaption(int edition)
 {
-    for (const HomeControl &c : homeControls())
-        if (c.kind == Kind::Caption && c.edition == edition)
-            return c.caption;
+    for (const auto *controls : {&homeControls(), &sedesControls()})
+        for (const HomeControl &c : *controls)
+            if (c.kind == Kind::Caption && c.edition == edition)
+                return c.caption;
     return {};
 }
 

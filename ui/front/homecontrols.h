@@ -40,13 +40,26 @@ struct HomeControlTable {
 };
 HomeControlTable readHomeControls(const QString &text, const QString &file, int editions);
 
+// The later hosts' window (frmSedes) is declared the same way, in
+// ui/front/sedescontrols.txt: its map and close mark once each, and the
+// hotspots and captions of the editions the main window's ring has no room
+// for. What is wrong with either table (the main window's needs its map,
+// close mark, globe, trophy, web address and version once each), and every
+// edition of 1..editions without exactly one hotspot and one caption on the
+// two windows together, named with both files.
+QStringList twoTableFindings(const QString &homeText, const QString &homeFile, const QString &sedesText,
+                             const QString &sedesFile, int editions);
+
 // The controls of ui/front/homecontrols.txt, top first.
 const std::vector<HomeControl> &homeControls();
 
-// What is wrong with ui/front/homecontrols.txt against the catalogue.
+// The controls of ui/front/sedescontrols.txt, top first.
+const std::vector<HomeControl> &sedesControls();
+
+// What is wrong with the two tables against the catalogue.
 QStringList homeControlFindings();
 
-// The words of the caption that names an edition.
+// The words of the caption that names an edition, on either window.
 QString homeCaption(int edition);
 
 } // namespace zavevu

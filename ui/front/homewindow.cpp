@@ -1,11 +1,8 @@
 #include "ui/front/homewindow.h"
 
 #include "content/tournaments/list.h"
-#include "core/widgets/controlname.h"
-#include "core/bracketopening.h"
 #include "core/editions.h"
 #include "core/fonts.h"
-#include "core/module1.h"
 #include "core/pictures.h"
 #include "core/widgets/accessibility.h"
 #include "core/widgets/clicklabel.h"
@@ -18,6 +15,8 @@
 #include "core/version.h"
 #include "ui/front/about.h"
 #include "ui/front/homecontrols.h"
+#include "ui/front/mapcontrols.h"
+#include "ui/front/sedeswindow.h"
 #include "ui/search/searchwindow.h"
 #include "ui/tournaments/tournaments.h"
 
@@ -38,6 +37,7 @@ const QString kGlobeTip =
     QStringLiteral("OTROS TORNEOS: COPA INTERCONTINENTAL, LIBERTADORES, UEFA CHAMPION LEAGUE");
 
 using Kind = HomeControl::Kind;
+using namespace mapcontrols;
 
 // The order Tab follows: the flags clockwise from 1930, then the trophy in
 // the middle, the web address under it, the globe and the two other ways to
@@ -68,25 +68,6 @@ QList<QWidget *> tabOrder(Made made)
         if (tabRank(control->kind) < std::size(kTabOrder))
             stops << widget;
     return stops;
-}
-
-QString nameOf(const HomeControl &c)
-{
-    return c.element < 0 ? c.name : controlName(c.name, c.element);
-}
-
-// A label of the table at its place, with no caption and no reaction yet.
-ClickLabel *placedLabel(const HomeControl &c, QWidget *parent)
-{
-    auto *label = new ClickLabel(nameOf(c), parent);
-    label->setDesignRect(c.rect);
-    return label;
-}
-
-void makeClickable(ClickLabel *label, const QString &accessibleName)
-{
-    label->setFocusPolicy(Qt::TabFocus);
-    label->setAccessibleName(accessibleName);
 }
 
 void styleCyanText(ClickLabel *label, const QString &text, Qt::Alignment alignment)
@@ -120,44 +101,6 @@ QString tournamentsMenuDescription()
     for (const Tournament &t : kTournaments)
         names << QString::fromUtf8(t.caption).simplified();
     return QStringLiteral("Abre el menú de los otros torneos: %1").arg(names.join(QStringLiteral(", ")));
-}
-
-PictureBox *mapPicture(const HomeControl &c, QWidget *window)
-{
-    auto *map = new PictureBox(nameOf(c), window);
-    map->setDesignRect(c.rect);
-    map->setPicture(pictures::map());
-    accessibility::present(map, accessibility::Presentation::Hidden);
-    return map;
-}
-
-ClickLabel *hostCaption(const HomeControl &c, QWidget *window)
-{
-    auto *caption = new ClickLabel(nameOf(c), window);
-    caption->setFont(designFont(Face::Verdana, 8.25));
-    caption->setOpaque(Qt::black);
-    caption->setTextColor(Qt::white);
-    caption->setAlignment(Qt::AlignCenter);
-    caption->setText(c.caption);
-    // Fitted to its words (from its left) once the window has settled: its
-    // first frame is drawn whole, and a fit would load the fonts before it.
-    caption->setDesignRect(c.rect);
-    // A reader hears the caption once, as the name of the flag's hotspot.
-    accessibility::present(caption, accessibility::Presentation::Hidden);
-    return caption;
-}
-
-ClickLabel *hotspot(const HomeControl &c, QWidget *window)
-{
-    const int number = c.serves();
-    auto *spot = placedLabel(c, window);
-    makeClickable(spot, homeCaption(number));
-    spot->setAccessibleDescription(QStringLiteral("Abre el cuadro del Mundial %1").arg(edition(number)->year));
-    QObject::connect(spot, &ClickLabel::clicked, window, [number] {
-        Module1::MundialActual = static_cast<qint16>(number);
-        openBracket();
-    });
-    return spot;
 }
 
 ClickLabel *closeArea(const HomeControl &c, QWidget *window)
@@ -231,6 +174,25 @@ ClickLabel *versionLabel(const HomeControl &c, QWidget *window)
     return version;
 }
 
+// The way to the later World Cups, whose flags the ring has no room for: a
+// button as the map's own "OTROS TORNEOS", drawn with the map, on the bare
+// sky under the lens, above none of the design's controls.
+PictureBox *sedesButton(QWidget *map)
+{
+    auto *button = new PictureBox(QStringLiteral("imgSedes"), map);
+    // At (7005, 990) of the window; the map starts at (30, -30). Its
+    // picture is drawn for this size (resources/map/sedes_map.py).
+    button->setDesignRect({7005 - 30, 990 + 30, 1575, 345});
+    button->setPicture(pictures::sedesButton());
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setAccessibleName(laterHostsTitle());
+    button->setAccessibleDescription(QStringLiteral("Abre los Mundiales desde 2010: %1").arg(laterHosts()));
+    button->setCursor(Qt::PointingHandCursor);
+    QObject::connect(button, &PictureBox::clicked, map,
+                     [] { windows::showInFront(windows::load(QStringLiteral("frmSedes"))); });
+    return button;
+}
+
 } // namespace
 
 HomeWindow::HomeWindow()
@@ -253,7 +215,11 @@ void HomeWindow::build()
         made.append({&*c, make(*c)});
     QWidget *search = lens(m_map);
     WindowDrag::attach(this, {m_map});
-    chainTabStops(tabOrder(made) << search);
+    // The later World Cups' button follows the ring's last flag.
+    QList<QWidget *> stops = tabOrder(made);
+    const auto flags = std::count_if(made.begin(), made.end(), [](const auto &m) { return m.first->kind == Kind::Hotspot; });
+    stops.insert(flags, sedesButton(m_map));
+    chainTabStops(stops << search);
     new WholePicture(this, [this] { settle(); });
 }
 
@@ -263,16 +229,13 @@ void HomeWindow::build()
 void HomeWindow::settle()
 {
     loadFonts();
-    for (const HomeControl &c : homeControls())
-        if (c.kind == Kind::Caption)
-            if (auto *caption = findChild<ClickLabel *>(nameOf(c), Qt::FindDirectChildrenOnly))
-                caption->setAnchor(ClickLabel::Anchor::Left);
+    mapcontrols::fitCaptions(this, homeControls());
 }
 
 QWidget *HomeWindow::make(const HomeControl &c)
 {
     switch (c.kind) {
-    case Kind::Map: return m_map = mapPicture(c, this);
+    case Kind::Map: return m_map = mapPicture(c, pictures::map(), this);
     case Kind::Caption: return hostCaption(c, this);
     case Kind::Hotspot: return hotspot(c, this);
     case Kind::Close: return closeArea(c, this);

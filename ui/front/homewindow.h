@@ -7,8 +7,9 @@ class PictureBox;
 struct HomeControl;
 
 // frmHome: the borderless picture map. A flag opens its edition's bracket,
-// the trophy the summary table, the globe and "OTROS TORNEOS" the
-// tournaments menu, "X" the about box that ends the program.
+// "2010 - 2026" the later hosts' map (frmSedes), the trophy the summary
+// table, the globe and "OTROS TORNEOS" the tournaments menu, "X" the about
+// box that ends the program.
 class HomeWindow : public QWidget {
     Q_OBJECT
 public:

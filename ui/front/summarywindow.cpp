@@ -45,7 +45,9 @@ const QColor kEvenCyan(192, 255, 255);
 
 constexpr int rowTop(int row) { return row == 0 ? 510 : 870 + 270 * (row - 1); }
 
-// The window ends 150 twips below its last row.
+// The window ends 150 twips below its last row: it grows 270 twips a row
+// beyond the design's 17 (with 23 editions, 485 pixels high: it still fits
+// a 768-pixel screen).
 constexpr int kWindowHeight = rowTop(kRows - 1) + kCellHeight + 150;
 
 QString cellText(const Column &c, int row)
