@@ -23,13 +23,52 @@ def cover(caption, narrow_font):
     return x, y, w, h
 
 
+def _place(font, text, rect, size):
+    """The size and the middle of the baseline of words centred in a
+    rectangle of the picture, at most `size` big and a unit narrower than it."""
+    x, y, w, h = rect
+    size = min(size, (w - 1.0) / font.width(text, 1))
+    return size, x + w / 2, y + h / 2 + 0.73 * size / 2
+
+
 def words(font, text, rect, size):
     """White words centred in a rectangle of the picture, at most `size`
     big and a unit narrower than it."""
-    x, y, w, h = rect
-    size = min(size, (w - 1.0) / font.width(text, 1))
-    baseline = y + h / 2 + 0.73 * size / 2
-    return f'<path d="{font.path(text, size, x + w / 2, baseline, "middle")}"/>'
+    size, x, baseline = _place(font, text, rect, size)
+    return f'<path d="{font.path(text, size, x, baseline, "middle")}"/>'
+
+
+def words_box(font, text, rect, size):
+    """(left, top, width, height) of the letters words() draws."""
+    size, x, baseline = _place(font, text, rect, size)
+    return font.box(text, size, x, baseline, "middle")
+
+
+class Overlap(ValueError):
+    """Words of a picture lie under a host caption they are not written for."""
+
+
+def _meet(a, b):
+    ax, ay, aw, ah = a
+    bx, by, bw, bh = b
+    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
+
+
+def check(placed, captions, picture_rect, table):
+    """placed: (what, box in picture units, the edition whose caption the
+    words are written under or None); captions: the table's caption
+    controls; picture_rect: a control's rectangle of the window in picture
+    units. A caption label lies over the picture and hides what is under
+    it: words there are lost, or show beside the caption's own. Raises
+    Overlap naming each pair."""
+    clashes = []
+    for what, box, own in placed:
+        for caption in captions:
+            if caption.edition != own and _meet(box, picture_rect(caption.rect)):
+                clashes.append(f"{what} {tuple(round(v, 1) for v in box)} lies under the caption "
+                               f"{caption.name} \"{caption.text}\" {caption.rect} ({table})")
+    if clashes:
+        raise Overlap("; ".join(clashes))
 
 
 def side_by_side(edition, place_of):

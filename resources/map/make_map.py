@@ -20,9 +20,10 @@ click there reaches, which must be that edition's hotspot. --debug also
 writes a copy with the window's click areas and captions outlined. It stops
 with an error naming both controls, and writes nothing, when a hotspot lies
 over the place another hotspot's flag would take (the flag would be moved or
-shrunk under it), or when any of the map's words (the title, a button's, an
-edition's lettering) lies under a host caption other than the one it is
-written for (naming the words and the caption); hotspots may otherwise
+shrunk under it), or when any words of either picture (the title, a
+button's, an edition's lettering) lie under a host caption of its window
+other than the one they are written for (naming the words and the caption,
+and the table it stands in); hotspots may otherwise
 overlap (a flag keeps a margin from those above), and captions lie under them.
 
 To check that map.svg is what the table makes, write to another file and
@@ -69,46 +70,13 @@ def visible(x, y, w, h):
     return x, y, w, min(h, L.VISIBLE_BOTTOM - y)
 
 
-def lettering_place(font, narrow_font, i):
-    """The words, size and middle of the baseline of hotspot i's lettering."""
-    text = L.lettering_text(i)
-    x, y, w, h = L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font))
+
+def lettering(font, narrow_font, i, box=False):
+    """White words of the map under the caption label of hotspot i, or
+    with `box` the box of their letters."""
     size = letterings.LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
-    size = min(size, (w - 1.0) / font.width(text, 1))
-    return text, size, x + w / 2, y + h / 2 + 0.73 * size / 2
-
-
-def lettering(font, narrow_font, i):
-    """White words of the map under the caption label of hotspot i."""
-    size = letterings.LETTERING_PT * 96 / 72 * L.PIC_W / (L.IMAGE_RECT[2] / 15)
-    return letterings.words(font, L.lettering_text(i),
-                            L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font)), size)
-
-
-class LetteringOverlap(ValueError):
-    """Words of the map lie under a host caption they are not written for."""
-
-
-def _meet(a, b):
-    ax, ay, aw, ah = a
-    bx, by, bw, bh = b
-    return ax < bx + bw and bx < ax + aw and ay < by + bh and by < ay + ah
-
-
-def check_letterings(letterings):
-    """letterings: (what, box in picture pixels, the edition whose caption
-    the words are written under or None). A caption label lies over the map
-    and hides what is under it: words there are lost, or show beside the
-    caption's own. Raises LetteringOverlap naming each pair."""
-    clashes = []
-    for what, box, own in letterings:
-        for caption in L.CAPTIONS:
-            if caption.edition != own and _meet(box, L.rect_to_pic(visible(*caption.rect))):
-                clashes.append(f"{what} {tuple(round(v, 1) for v in box)} lies under the caption "
-                               f"{caption.name} \"{caption.text}\" {caption.rect} "
-                               f"(ui/front/homecontrols.txt)")
-    if clashes:
-        raise LetteringOverlap("; ".join(clashes))
+    draw = letterings.words_box if box else letterings.words
+    return draw(font, L.lettering_text(i), L.rect_to_pic(caption_cover(L.caption_of(i), narrow_font)), size)
 
 
 def check_centres(places):
@@ -188,10 +156,9 @@ def build(debug=False):
     shown = [i for i in range(len(L.HOTSPOTS)) if i != L.HOTSPOT_UNDER_PATCH]
     letters = "".join(lettering(bold, book, i) for i in shown)
     body.append(f'<g fill="#fff">{letters}</g>')
-    for i in shown:
-        text, size, lx, baseline = lettering_place(bold, book, i)
-        words.append((f'the lettering "{text}"', bold.box(text, size, lx, baseline, "middle"), i + 1))
-    check_letterings(words)
+    words += [(f'the lettering "{L.lettering_text(i)}"', lettering(bold, book, i, box=True), i + 1)
+              for i in shown]
+    letterings.check(words, L.CAPTIONS, lambda r: L.rect_to_pic(visible(*r)), "ui/front/homecontrols.txt")
     if debug:
         body.append(debug_overlay())
     ok = check_centres(places)
@@ -232,7 +199,9 @@ def main():
     args = ap.parse_args()
     try:
         svg, ok = build()
-    except (L.HotspotOverlap, LetteringOverlap) as e:
+        bold, book = glyphs.Font(glyphs.DEJAVU_BOLD), glyphs.Font(glyphs.DEJAVU_BOOK)
+        sedes = sedes_map.build(bold, book)
+    except (L.HotspotOverlap, letterings.Overlap) as e:
         sys.exit(f"make_map.py: {e}")
     with open(args.out, "w", encoding="utf-8") as f:
         f.write(svg)
@@ -240,8 +209,7 @@ def main():
         with open(args.debug, "w", encoding="utf-8") as f:
             f.write(build(debug=True)[0])
     print(f"wrote {args.out} ({len(svg) // 1024} KiB)")
-    bold, book = glyphs.Font(glyphs.DEJAVU_BOLD), glyphs.Font(glyphs.DEJAVU_BOOK)
-    for path, text in ((args.sedes_out, sedes_map.build(bold, book)),
+    for path, text in ((args.sedes_out, sedes),
                        (args.button_out, sedes_map.button(bold))):
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
