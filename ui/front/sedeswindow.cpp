@@ -88,9 +88,9 @@ void SedesWindow::build()
     chainTabStops(stops);
     if (map)
         WindowDrag::attach(this, {map});
-    // The program's faces are loaded before any window but the main one is
-    // made: the captions fit their words at once.
-    fitCaptions(this, controls);
+    // The captions keep the boxes the table gives them, their words centred:
+    // a box fitted to its words' advance clips the last letter at 2x, where
+    // the letters are drawn wider than their advance ("QATAR 2022").
 }
 
 } // namespace zavevu
