@@ -190,23 +190,29 @@ void HomeWindow::tableReads()
     QCOMPARE(homeCaption(15), QStringLiteral("E.E.U.U. 1994"));
 }
 
+// A main window's table of two editions: the fixture the table's faults are
+// planted in.
+static QString twoEditions()
+{
+    return QStringLiteral("Label3(1)  hotspot  4860  990 2085 495\n"
+                          "Label3(0)  hotspot  3660  630 1275 855\n"
+                          "Label5(2)  caption  5535 1080 1095 195  2 ITALIA 1934\n"
+                          "Label5(1)  caption  3720  720 1335 195  1 URUGUAY 1930\n"
+                          "Label8     version  3390 1650 1935  270\n"
+                          "lblWWW     web      3300 4440 2445  210\n"
+                          "Label4     trophy   3420 2190 2145 2145\n"
+                          "Label2     globe       0    0  645  495\n"
+                          "Label1     close    8160    0  435  345\n"
+                          "Image1     map        30  -30 8625 5805\n");
+}
+
 // What an editor can get wrong in the table, named with the file and line;
 // a small table of two editions around each fault.
 void HomeWindow::unreadableTable_data()
 {
     QTest::addColumn<QString>("rows");
     QTest::addColumn<QString>("finding");
-    const QString two = QStringLiteral("# the table\n"
-                                       "Label3(1)  hotspot  4860  990 2085 495\n"
-                                       "Label3(0)  hotspot  3660  630 1275 855\n"
-                                       "Label5(2)  caption  5535 1080 1095 195  2 ITALIA 1934\n"
-                                       "Label5(1)  caption  3720  720 1335 195  1 URUGUAY 1930\n"
-                                       "Label8     version  3390 1650 1935  270\n"
-                                       "lblWWW     web      3300 4440 2445  210\n"
-                                       "Label4     trophy   3420 2190 2145 2145\n"
-                                       "Label2     globe       0    0  645  495\n"
-                                       "Label1     close    8160    0  435  345\n"
-                                       "Image1     map        30  -30 8625 5805\n");
+    const QString two = QStringLiteral("# the table\n") + twoEditions();
     const QString file = QStringLiteral("t.txt");
     QTest::newRow("sound") << two << QString();
     QTest::newRow("unknown kind") << two + "Label9  button 0 0 10 10\n"
@@ -256,16 +262,7 @@ void HomeWindow::twoTablesTogether_data()
     QTest::addColumn<QString>("home");
     QTest::addColumn<QString>("later");
     QTest::addColumn<QString>("finding");
-    const QString home = QStringLiteral("Label3(1)  hotspot  4860  990 2085 495\n"
-                                        "Label3(0)  hotspot  3660  630 1275 855\n"
-                                        "Label5(2)  caption  5535 1080 1095 195  2 ITALIA 1934\n"
-                                        "Label5(1)  caption  3720  720 1335 195  1 URUGUAY 1930\n"
-                                        "Label8     version  3390 1650 1935  270\n"
-                                        "lblWWW     web      3300 4440 2445  210\n"
-                                        "Label4     trophy   3420 2190 2145 2145\n"
-                                        "Label2     globe       0    0  645  495\n"
-                                        "Label1     close    8160    0  435  345\n"
-                                        "Image1     map        30  -30 8625 5805\n");
+    const QString home = twoEditions();
     const QString later = QStringLiteral("Label1      close   5880    0  420  345\n"
                                          "Label3(2)   hotspot   75  600 1950 1350\n"
                                          "Label5(3)   caption  300 1680 1515  195  3 FRANCIA 1938\n"

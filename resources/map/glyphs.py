@@ -166,15 +166,20 @@ class Font:
         """Advance width of a line of text at a font size (in user units)."""
         return sum(self.advance(self.glyph_id(ch)) for ch in text) * size / self.units
 
+    def _start(self, text, size, x, anchor, spacing):
+        """Where the first letter starts for text placed at x as anchor says."""
+        total = self.width(text, size) + spacing * (len(text) - 1)
+        if anchor == "middle":
+            return x - total / 2
+        if anchor == "end":
+            return x - total
+        return x
+
     def box(self, text, size, x, y, anchor="start", spacing=0.0):
         """(left, top, width, height) round the outlines of the text that
         path() draws with the same arguments: the box of their points, which
         holds every curve between them."""
-        total = self.width(text, size) + spacing * (len(text) - 1)
-        if anchor == "middle":
-            x -= total / 2
-        elif anchor == "end":
-            x -= total
+        x = self._start(text, size, x, anchor, spacing)
         scale = size / self.units
         xs, ys = [], []
         for ch in text:
@@ -190,11 +195,7 @@ class Font:
     def path(self, text, size, x, y, anchor="start", spacing=0.0, places=2):
         """Path data of text whose baseline starts at x, y (or is centred or
         ends there, as anchor says); spacing is extra room after each letter."""
-        total = self.width(text, size) + spacing * (len(text) - 1)
-        if anchor == "middle":
-            x -= total / 2
-        elif anchor == "end":
-            x -= total
+        x = self._start(text, size, x, anchor, spacing)
         scale = size / self.units
         cmds = []
         for ch in text:
