@@ -65,7 +65,9 @@ def accented(words, chosen):
 
 def surname(player, team):
     """A player as the sheets name him: his surname (the record's capitals),
-    or the whole name of a Korean or Chinese player."""
+    or the whole name of a Korean or Chinese player. The record spells a
+    German umlaut out ("HOEWEDES"), as it does "NEUER": the results record
+    gives the umlauts of the players it names, the editor the others."""
     words = player.split()
     caps = [i for i, w in enumerate(words) if w.isupper() and len(w.replace("-", "").replace("'", "")) > 1]
     if team in EAST_ASIAN:
@@ -74,10 +76,6 @@ def surname(player, team):
         # No capitals: the record writes the whole name plainly.
         return accented(words, range(1, len(words)) if len(words) > 1 else [0])
     name = accented(words, caps)
-    if team == "Germany":
-        # The record spells the umlauts out: "HOEWEDES" is Höwedes.
-        for plain, umlaut in (("Oe", "Ö"), ("oe", "ö"), ("Ue", "Ü"), ("ue", "ü"), ("Ae", "Ä"), ("ae", "ä")):
-            name = name.replace(plain, umlaut)
     if team == "Netherlands":
         # Dutch surnames keep their particles in small letters.
         parts = name.split()
