@@ -497,6 +497,59 @@ inline Findings checkSheet(const SheetRecord &r, int year, const QString &file)
 }
 
 // ---------------------------------------------------------------------------
+// The champion's scorers against both records
+
+// The champion sheet's scorers ("GOLEADORES: Villa 5, Iniesta 2") against
+// the goals each record gives the champion's players in all its matches,
+// own goals left out as the sheets leave them.
+inline Findings checkChampion(const SheetRecord &r, int year, const QString &file)
+{
+    Findings out;
+    static const QRegularExpression champion(QStringLiteral(R"(^CAMPEON (.+):$)"));
+    static const QRegularExpression entry(QStringLiteral(R"(^(.+) (\d+)$)"));
+    const QString side = champion.match(r.field(QStringLiteral("champion"))).captured(1);
+    QList<Scorer> sheet;
+    QStringList known;
+    for (const QString &e : r.field(QStringLiteral("scorers")).mid(QStringLiteral("GOLEADORES: ").size())
+                                .split(QStringLiteral(", "))) {
+        const QRegularExpressionMatch m = entry.match(e);
+        if (m.hasMatch()) {
+            sheet << Scorer{m.captured(1), m.captured(2).toInt(), 0, false};
+            known << m.captured(1);
+        }
+    }
+    auto listed = [](QList<Scorer> list) {
+        std::sort(list.begin(), list.end(), [](const Scorer &a, const Scorer &b) { return a.name < b.name; });
+        QStringList entries;
+        for (const Scorer &s : list)
+            entries << QStringLiteral("%1 %2").arg(s.name).arg(s.goals);
+        return entries.join(QStringLiteral(", "));
+    };
+    auto counted = [&](const std::vector<records::Match> &matches) {
+        QList<Scorer> list;
+        for (const records::Match &m : matches)
+            for (int i = 0; i < 2; ++i)
+                if (records::sameSide(m.side[i], side))
+                    for (const records::Goal &g : m.scorers) {
+                        if (g.side != i || g.ownGoal)
+                            continue;
+                        const QString name = nameFor(g.player, known);
+                        auto same = std::find_if(list.begin(), list.end(), [&](const Scorer &s) { return s.name == name; });
+                        if (same == list.end())
+                            list << Scorer{name, 1, 0, false};
+                        else
+                            ++same->goals;
+                    }
+        return listed(list);
+    };
+    const Judge judge{file, QStringLiteral("%1 %2").arg(year).arg(side), QStringLiteral("worldcup/%1.txt").arg(year),
+                      QStringLiteral("results.csv"), &out};
+    judge(Fact{QStringLiteral("champion's scorers"), fieldLine(r, QStringLiteral("scorers")), listed(sheet),
+               counted(records::matchRecord(year)), counted(records::resultsRecord(year))});
+    return out;
+}
+
+// ---------------------------------------------------------------------------
 // The first-round texts against both records
 
 inline int yearOf(int edition) { return zavevu::edition(edition)->year; }

@@ -39,6 +39,9 @@ const std::vector<Decision> kDecisions = {
     // The reports of the final (Kenyan Post, news9live) give Messi's second
     // goal at 108'.
     {"2022 ARGENTINA-FRANCIA: minute of goal 5", "worldcup"},
+    // The match record gives Pogba France's second goal against Australia;
+    // FIFA made it Behich's own goal the day after (RTL, CNews, Daily Post).
+    {"2018 FRANCIA: champion's scorers", "results"},
 };
 
 // The decisions the judge goes by: kDecisions, but for a test that shows
@@ -151,6 +154,8 @@ private slots:
     void knockoutSheets();
     void firstRoundResults_data();
     void firstRoundResults();
+    void championScorers_data();
+    void championScorers();
     void recordDisagreements();
     void fixtureAgrees();
     void plantedFaults_data();
@@ -201,12 +206,34 @@ void SheetRecords::firstRoundResults()
 
 // Every fact the two records give two ways with no decision in kDecisions,
 // one a line, for the editor to decide and write down.
+// The champion sheet's scorers from 2006 on, against the goals each record
+// gives the champion's players.
+void SheetRecords::championScorers_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const SheetRecord *r : allSheets())
+        if (r->kind == SheetKind::Champion && yearOf(r->edition) >= kFirstYearChecked)
+            QTest::addRow("%d", yearOf(r->edition)) << r->edition;
+}
+
+void SheetRecords::championScorers()
+{
+    QFETCH(int, edition);
+    const SheetRecord *r = findSheet(edition, 100);
+    QVERIFY(r);
+    const Findings f = checkChampion(*r, yearOf(edition), sheetFileOf(*r));
+    QVERIFY2(f.faults.isEmpty(), qPrintable(QLatin1Char('\n') + f.faults.join(QLatin1Char('\n'))));
+}
+
 void SheetRecords::recordDisagreements()
 {
     QStringList undecided;
-    for (const SheetRecord *r : allSheets())
+    for (const SheetRecord *r : allSheets()) {
         if (isCheckedSheet(*r))
             undecided << checkSheet(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
+        if (r->kind == SheetKind::Champion && yearOf(r->edition) >= kFirstYearChecked)
+            undecided << checkChampion(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
+    }
     for (const Edition &e : editions())
         if (hasResults(e))
             undecided << checkFirstRound(e.year).disagreements;
