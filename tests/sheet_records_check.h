@@ -549,6 +549,43 @@ inline Findings checkChampion(const SheetRecord &r, int year, const QString &fil
     return out;
 }
 
+// The summary's top scorers ("GOLEADORES: Klose (Alemania) 5, ...": every
+// player of three goals or more) against each record's players of three
+// goals or more, own goals left out.
+inline Findings checkTopScorers(const SheetRecord &r, int year, const QString &file)
+{
+    Findings out;
+    static const QRegularExpression entry(QStringLiteral(R"(^(.+) \([^)]*\) (\d+)$)"));
+    QStringList sheet, known;
+    for (const QString &e : r.field(QStringLiteral("topscorers")).mid(QStringLiteral("GOLEADORES: ").size())
+                                .split(QStringLiteral(", "))) {
+        const QRegularExpressionMatch m = entry.match(e);
+        sheet << (m.hasMatch() ? QStringLiteral("%1 %2").arg(m.captured(1), m.captured(2)) : e);
+        known << m.captured(1);
+    }
+    sheet.sort();
+    auto counted = [&](const std::vector<records::Match> &matches) {
+        // By side and the record's whole name: two Lees of Korea, or Ronaldo
+        // and Cristiano Ronaldo, are not one scorer.
+        std::map<std::pair<QString, QString>, int> goals;
+        for (const records::Match &m : matches)
+            for (const records::Goal &g : m.scorers)
+                if (!g.ownGoal)
+                    ++goals[{m.side[g.side], g.player}];
+        QStringList top;
+        for (const auto &[player, n] : goals)
+            if (n >= 3)
+                top << QStringLiteral("%1 %2").arg(nameFor(player.second, known)).arg(n);
+        top.sort();
+        return top.join(QStringLiteral(", "));
+    };
+    const Judge judge{file, QStringLiteral("%1").arg(year), QStringLiteral("worldcup/%1.txt").arg(year),
+                      QStringLiteral("results.csv"), &out};
+    judge(Fact{QStringLiteral("top scorers"), fieldLine(r, QStringLiteral("topscorers")), sheet.join(QStringLiteral(", ")),
+               counted(records::matchRecord(year)), counted(records::resultsRecord(year))});
+    return out;
+}
+
 // ---------------------------------------------------------------------------
 // The first-round texts against both records
 

@@ -154,6 +154,8 @@ private slots:
     void knockoutSheets();
     void firstRoundResults_data();
     void firstRoundResults();
+    void topScorers_data();
+    void topScorers();
     void championScorers_data();
     void championScorers();
     void recordDisagreements();
@@ -225,6 +227,25 @@ void SheetRecords::championScorers()
     QVERIFY2(f.faults.isEmpty(), qPrintable(QLatin1Char('\n') + f.faults.join(QLatin1Char('\n'))));
 }
 
+// The summary's top scorers from 2006 on, against each record's players of
+// three goals or more.
+void SheetRecords::topScorers_data()
+{
+    QTest::addColumn<int>("edition");
+    for (const SheetRecord *r : allSheets())
+        if (r->kind == SheetKind::Summary && yearOf(r->edition) >= kFirstYearChecked)
+            QTest::addRow("%d", yearOf(r->edition)) << r->edition;
+}
+
+void SheetRecords::topScorers()
+{
+    QFETCH(int, edition);
+    const SheetRecord *r = findSheet(edition, 98);
+    QVERIFY(r);
+    const Findings f = checkTopScorers(*r, yearOf(edition), sheetFileOf(*r));
+    QVERIFY2(f.faults.isEmpty(), qPrintable(QLatin1Char('\n') + f.faults.join(QLatin1Char('\n'))));
+}
+
 void SheetRecords::recordDisagreements()
 {
     QStringList undecided;
@@ -233,6 +254,8 @@ void SheetRecords::recordDisagreements()
             undecided << checkSheet(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
         if (r->kind == SheetKind::Champion && yearOf(r->edition) >= kFirstYearChecked)
             undecided << checkChampion(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
+        if (r->kind == SheetKind::Summary && yearOf(r->edition) >= kFirstYearChecked)
+            undecided << checkTopScorers(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
     }
     for (const Edition &e : editions())
         if (hasResults(e))
