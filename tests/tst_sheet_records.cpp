@@ -154,10 +154,8 @@ private slots:
     void knockoutSheets();
     void firstRoundResults_data();
     void firstRoundResults();
-    void topScorers_data();
-    void topScorers();
-    void championScorers_data();
-    void championScorers();
+    void scorerTallies_data();
+    void scorerTallies();
     void recordDisagreements();
     void fixtureAgrees();
     void plantedFaults_data();
@@ -206,56 +204,47 @@ void SheetRecords::firstRoundResults()
     QVERIFY2(f.faults.isEmpty(), qPrintable(QLatin1Char('\n') + f.faults.join(QLatin1Char('\n'))));
 }
 
+// The summary's top scorers (every player of three goals or more) and the
+// champion sheet's scorers from 2006 on, against each record.
+static Findings checkTally(const SheetRecord &r)
+{
+    if (yearOf(r.edition) < kFirstYearChecked)
+        return {};
+    if (r.kind == SheetKind::Summary)
+        return checkTopScorers(r, yearOf(r.edition), sheetFileOf(r));
+    if (r.kind == SheetKind::Champion)
+        return checkChampion(r, yearOf(r.edition), sheetFileOf(r));
+    return {};
+}
+
+void SheetRecords::scorerTallies_data()
+{
+    QTest::addColumn<int>("edition");
+    QTest::addColumn<int>("key");
+    for (const SheetRecord *r : allSheets())
+        if ((r->kind == SheetKind::Summary || r->kind == SheetKind::Champion) && yearOf(r->edition) >= kFirstYearChecked)
+            QTest::addRow("%d key %d", yearOf(r->edition), r->key) << r->edition << r->key;
+}
+
+void SheetRecords::scorerTallies()
+{
+    QFETCH(int, edition);
+    QFETCH(int, key);
+    const SheetRecord *r = findSheet(edition, key);
+    QVERIFY(r);
+    const Findings f = checkTally(*r);
+    QVERIFY2(f.faults.isEmpty(), qPrintable(QLatin1Char('\n') + f.faults.join(QLatin1Char('\n'))));
+}
+
 // Every fact the two records give two ways with no decision in kDecisions,
 // one a line, for the editor to decide and write down.
-// The champion sheet's scorers from 2006 on, against the goals each record
-// gives the champion's players.
-void SheetRecords::championScorers_data()
-{
-    QTest::addColumn<int>("edition");
-    for (const SheetRecord *r : allSheets())
-        if (r->kind == SheetKind::Champion && yearOf(r->edition) >= kFirstYearChecked)
-            QTest::addRow("%d", yearOf(r->edition)) << r->edition;
-}
-
-void SheetRecords::championScorers()
-{
-    QFETCH(int, edition);
-    const SheetRecord *r = findSheet(edition, 100);
-    QVERIFY(r);
-    const Findings f = checkChampion(*r, yearOf(edition), sheetFileOf(*r));
-    QVERIFY2(f.faults.isEmpty(), qPrintable(QLatin1Char('\n') + f.faults.join(QLatin1Char('\n'))));
-}
-
-// The summary's top scorers from 2006 on, against each record's players of
-// three goals or more.
-void SheetRecords::topScorers_data()
-{
-    QTest::addColumn<int>("edition");
-    for (const SheetRecord *r : allSheets())
-        if (r->kind == SheetKind::Summary && yearOf(r->edition) >= kFirstYearChecked)
-            QTest::addRow("%d", yearOf(r->edition)) << r->edition;
-}
-
-void SheetRecords::topScorers()
-{
-    QFETCH(int, edition);
-    const SheetRecord *r = findSheet(edition, 98);
-    QVERIFY(r);
-    const Findings f = checkTopScorers(*r, yearOf(edition), sheetFileOf(*r));
-    QVERIFY2(f.faults.isEmpty(), qPrintable(QLatin1Char('\n') + f.faults.join(QLatin1Char('\n'))));
-}
-
 void SheetRecords::recordDisagreements()
 {
     QStringList undecided;
     for (const SheetRecord *r : allSheets()) {
         if (isCheckedSheet(*r))
             undecided << checkSheet(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
-        if (r->kind == SheetKind::Champion && yearOf(r->edition) >= kFirstYearChecked)
-            undecided << checkChampion(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
-        if (r->kind == SheetKind::Summary && yearOf(r->edition) >= kFirstYearChecked)
-            undecided << checkTopScorers(*r, yearOf(r->edition), sheetFileOf(*r)).disagreements;
+        undecided << checkTally(*r).disagreements;
     }
     for (const Edition &e : editions())
         if (hasResults(e))
